@@ -1,0 +1,10 @@
+#include "logic/conversions.h"
+
+namespace logic {
+
+Module1& SharedState() {
+    static Module1 state;
+    return state;
+}
+
+} // namespace logic

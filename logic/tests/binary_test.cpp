@@ -1,0 +1,370 @@
+// Reading a binary entry and converting it to hexadecimal.
+#include "logic/conversions.h"
+#include "logic/messages.h"
+#include "logic/tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace logic {
+namespace {
+
+using testing_support::CaseName;
+using testing_support::DigitsText;
+using testing_support::Repeat;
+
+constexpr ReadMode kBothModes[] = {ReadMode::Conversion, ReadMode::Complement};
+
+// ---------------------------------------------------------------------------
+// Which entries are accepted, and the message of each refusal
+
+struct ReadingCase {
+    std::string name;
+    Text entry;
+    ReadOutcome outcome;
+    TextView message;
+};
+
+void PrintTo(const ReadingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadingAnEntry : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingAnEntry, GivesTheSameOutcomeInBothModes) {
+    const ReadingCase& c = GetParam();
+    for (const ReadMode mode : kBothModes) {
+        Module1 state;
+        BinaryReading work;
+        EXPECT_EQ(ReadBinaryEntry(state, work, c.entry, mode), c.outcome)
+            << (mode == ReadMode::Conversion ? "conversion" : "complement");
+    }
+    EXPECT_EQ(RefusalMessage(c.outcome), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ReadingAnEntry,
+    ::testing::Values(
+        ReadingCase{"AnEmptyEntryIsAccepted", U"", ReadOutcome::Accepted, U""},
+        ReadingCase{"ThirtyBinaryDigitsAreAccepted", Repeat(U"10", 15), ReadOutcome::Accepted, U""},
+        ReadingCase{"ThirtyOneBinaryDigitsAreTooLong", Repeat(U"1", 31), ReadOutcome::TooLong,
+                    messages::kTooLong},
+        ReadingCase{"ABadFirstCharacterIsNotBinary", U"2101", ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"ASpaceBeforeTheDigitsIsNotBinary", U" 101", ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"ASpaceBetweenTheDigitsIsNotBinary", U"10 1", ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"ASpaceAfterTheDigitsIsNotBinary", U"101 ", ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"ALetterInAnEntryOfThirtyOneIsNotBinaryRatherThanTooLong",
+                    Repeat(U"1", 20) + U"x" + Repeat(U"0", 10), ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"FullWidthDigitsAreNotBinary", U"\uFF11\uFF10", ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"TheLetterOIsNotBinary", U"1O", ReadOutcome::NotBinary, messages::kNotBinary},
+        ReadingCase{"TheLetterLIsNotBinary", U"l0", ReadOutcome::NotBinary, messages::kNotBinary},
+        ReadingCase{"ArabicIndicDigitsAreNotBinary", U"\u0661\u0660", ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"ANulCharacterIsNotBinary", Text{U'1', U'\0', U'0'}, ReadOutcome::NotBinary,
+                    messages::kNotBinary},
+        ReadingCase{"ALoneSurrogateIsNotBinary", Text{U'1', char32_t{0xDC00}},
+                    ReadOutcome::NotBinary, messages::kNotBinary},
+        ReadingCase{"OtherDecimalDigitsAreNotBinary", U"1201", ReadOutcome::NotBinary,
+                    messages::kNotBinary}),
+    CaseName{});
+
+// ---------------------------------------------------------------------------
+// Accepted conversions: the digit text, the three explanations, the value and
+// both hexadecimal texts
+
+struct HexCase {
+    std::string name;
+    Text entry;
+    Count plithos;
+    Count mikos;
+    Text plithosText; // the number that ends the first explanation
+    Text zerosText;   // the number of zeros in the second
+    Text gi;
+    double timi;
+    Text dekaexa;
+    Text tetrades;
+};
+
+void PrintTo(const HexCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConvertingAnEntry : public ::testing::TestWithParam<HexCase> {};
+
+TEST_P(ConvertingAnEntry, ExplainsItAndGivesItsHexadecimalText) {
+    const HexCase& c = GetParam();
+    Module1 state;
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(state, work, c.entry, ReadMode::Conversion), ReadOutcome::Accepted);
+
+    EXPECT_EQ(state.plithos, c.plithos);
+    EXPECT_EQ(state.mikos, c.mikos);
+    ASSERT_EQ(state.psifia.size(), static_cast<std::size_t>(c.mikos) + 1);
+    EXPECT_EQ(state.psifia[0], 0);
+    EXPECT_EQ(U" " + DigitsText(state.psifia), c.gi) << "psifia, most significant first";
+    EXPECT_EQ(work.gi, c.gi);
+    EXPECT_EQ(work.g, c.mikos == 0 ? Text(U" ") : c.gi.substr(c.gi.size() - 1));
+    EXPECT_EQ(work.tetrades, U" ");
+
+    const HexConversion hex = ConvertToHex(state, work);
+    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + c.plithosText);
+    EXPECT_EQ(hex.messages[1],
+              Text(messages::kZerosAddedBefore) + c.zerosText + Text(messages::kZerosAddedAfter));
+    EXPECT_EQ(hex.messages[2], Text(messages::kBecame) + c.gi);
+    EXPECT_EQ(state.timi, c.timi);
+    EXPECT_EQ(state.dekaexa, c.dekaexa);
+    EXPECT_EQ(hex.text2, c.dekaexa);
+    EXPECT_EQ(hex.text3, c.tetrades);
+    EXPECT_EQ(work.tetrades, c.tetrades);
+    EXPECT_EQ(work.tetrades.size(), static_cast<std::size_t>(1 + 6 * c.mikos / 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, ConvertingAnEntry,
+    ::testing::Values(HexCase{"OneZeroOneGetsOneZeroAndIsFive", U"101", 3, 4, U"3", U"1", U" 0101",
+                              5, U"5", U" 0101  "},
+                      HexCase{"FourOnesGetNoZerosAndAreF", U"1111", 4, 4, U"4", U"0", U" 1111", 15,
+                              U"F", U" 1111  "},
+                      HexCase{"SixDigitsGetTwoZerosAndMakeTwoGroups", U"110110", 6, 8, U"6", U"2",
+                              U" 00110110", 54, U"36", U" 0011  0110  "},
+                      HexCase{"AOneAndEightZerosMakeThreeGroups", U"100000000", 9, 12, U"9", U"3",
+                              U" 000100000000", 256, U"100", U" 0001  0000  0000  "},
+                      HexCase{"AnEmptyEntryIsZeroWithNoGroups", U"", 0, 0, U"0", U"0", U" ", 0,
+                              U"0", U" "},
+                      HexCase{"ThirtyOnesAre3FFFFFFFInEightGroups", Repeat(U"1", 30), 30, 32, U"30",
+                              U"2", U" 00" + Repeat(U"1", 30), 1073741823, U"3FFFFFFF",
+                              U" 0011  " + Repeat(U"1111  ", 7)},
+                      HexCase{"TypedLeadingZerosStayInTheTextsAndAddNothing", U"0011", 4, 4, U"4",
+                              U"0", U" 0011", 3, U"3", U" 0011  "}),
+    CaseName{});
+
+TEST(ConvertingAnEntry, ShowsTheWorkedExampleMessagesCharacterForCharacter) {
+    Module1 state;
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"110110", ReadMode::Conversion), ReadOutcome::Accepted);
+    const HexConversion hex = ConvertToHex(state, work);
+    EXPECT_EQ(hex.messages[0], U"TO ΠΛΗΘΟΣ ΤΩΝ BITS ΠΟΥ ΔΩΣΑΤΕ EINAI--->>, 6");
+    EXPECT_EQ(hex.messages[1], U"ΘΑ ΠΡΟΣΤΕΘΟΥΝ ,2 ΜΗΔΕΝΙΚΑ ΣΤΗΝ ΑΡΧΗ ΤΟΥ ΔΥΑΔΙΚΟΥ ΑΡΙΘΜΟΥ");
+    EXPECT_EQ(hex.messages[2], U"ΔΗΛΑΔΗ Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ ΕΓΙΝΕ  00110110");
+}
+
+TEST(ConvertingAnEntry, TwiceGivesTheSameTextsAgain) {
+    Module1 state;
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"110110", ReadMode::Conversion), ReadOutcome::Accepted);
+    const HexConversion first = ConvertToHex(state, work);
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"110110", ReadMode::Conversion), ReadOutcome::Accepted);
+    const HexConversion second = ConvertToHex(state, work);
+    EXPECT_EQ(second.messages, first.messages);
+    EXPECT_EQ(second.text2, first.text2);
+    EXPECT_EQ(second.text3, first.text3);
+    EXPECT_EQ(work.gi, U" 00110110");
+}
+
+// ---------------------------------------------------------------------------
+// What a reading leaves in the shared state and the working variables
+
+TEST(ReadingAnEntry, SetsXAndYOnlyWhenZerosAreAdded) {
+    Module1 state;
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"01101", ReadMode::Conversion), ReadOutcome::Accepted);
+    EXPECT_EQ(work.Y, 1);
+    EXPECT_EQ(work.X, 5) << "the added zeros are written down to index plithos + 1";
+    EXPECT_EQ(work.voiths, U"01101");
+    EXPECT_EQ(work.xara, U"0") << "the first character is read last";
+
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"1111", ReadMode::Conversion), ReadOutcome::Accepted);
+    EXPECT_EQ(work.Y, 0);
+    EXPECT_EQ(work.X, 5) << "no zeros added, X keeps its value";
+    EXPECT_EQ(work.xara, U"1");
+
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"", ReadMode::Conversion), ReadOutcome::Accepted);
+    EXPECT_EQ(work.xara, U"1") << "an empty entry leaves xara as it was";
+    EXPECT_EQ(state.psifia, Digits{0});
+}
+
+TEST(ReadingAnEntry, RefusedStillLeavesItsDigitsButNotItsValue) {
+    Module1 state;
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"110110", ReadMode::Conversion), ReadOutcome::Accepted);
+    ConvertToHex(state, work);
+
+    EXPECT_EQ(ReadBinaryEntry(state, work, U"12a", ReadMode::Conversion), ReadOutcome::NotBinary);
+    EXPECT_EQ(state.plithos, 3);
+    EXPECT_EQ(state.mikos, 4);
+    EXPECT_EQ(state.psifia, (Digits{0, 0, 2, 1, 0})) << "a letter gives 0, a digit its value";
+    EXPECT_EQ(work.gi, U" 0120");
+    EXPECT_EQ(work.g, U"0");
+    EXPECT_EQ(work.tetrades, U" ");
+    EXPECT_EQ(state.timi, 54);
+    EXPECT_EQ(state.dekaexa, U"36");
+}
+
+TEST(ReadingAnEntry, ForTheComplementAddsNoZerosAndKeepsTheLastValue) {
+    Module1 state;
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"101", ReadMode::Conversion), ReadOutcome::Accepted);
+    ConvertToHex(state, work);
+    const Count x = work.X;
+    const std::int16_t y = work.Y;
+
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"011010", ReadMode::Complement), ReadOutcome::Accepted);
+    EXPECT_EQ(state.plithos, 6);
+    EXPECT_EQ(state.mikos, 6);
+    EXPECT_EQ(state.psifia, (Digits{0, 0, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(work.g, U" ");
+    EXPECT_EQ(work.gi, U" ");
+    EXPECT_EQ(work.tetrades, U" ");
+    EXPECT_EQ(work.voiths, U"011010");
+    EXPECT_EQ(work.xara, U"0");
+    EXPECT_EQ(work.X, x);
+    EXPECT_EQ(work.Y, y);
+    EXPECT_EQ(state.timi, 5);
+    EXPECT_EQ(state.dekaexa, U"5");
+
+    EXPECT_EQ(ReadBinaryEntry(state, work, Repeat(U"1", 31), ReadMode::Complement),
+              ReadOutcome::TooLong);
+    EXPECT_EQ(state.timi, 5);
+    EXPECT_EQ(state.dekaexa, U"5");
+}
+
+TEST(SharedState, IsTheOneStateThatTheReadingsAndConversionsWrite) {
+    Module1& shared = SharedState();
+    EXPECT_EQ(&shared, &SharedState());
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(SharedState(), work, U"1011", ReadMode::Conversion),
+              ReadOutcome::Accepted);
+    ConvertToHex(SharedState(), work);
+    EXPECT_EQ(shared.plithos, 4);
+    EXPECT_EQ(shared.timi, 11);
+    EXPECT_EQ(shared.dekaexa, U"B");
+}
+
+// ---------------------------------------------------------------------------
+// Entries far beyond 30 characters: the 16-bit limits of the design and more
+
+struct LongCase {
+    std::string name;
+    ReadMode mode;
+    std::size_t length;
+    bool letterFirst; // an "x" in place of the first character
+    ReadOutcome outcome;
+    Count mikos;
+};
+
+void PrintTo(const LongCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadingALongEntry : public ::testing::TestWithParam<LongCase> {};
+
+TEST_P(ReadingALongEntry, IsRefusedAndKeepsEveryDigit) {
+    const LongCase& c = GetParam();
+    Text entry(c.length, U'1');
+    if (c.letterFirst) {
+        entry[0] = U'x';
+    }
+    Module1 state;
+    BinaryReading work;
+    EXPECT_EQ(ReadBinaryEntry(state, work, entry, c.mode), c.outcome);
+    EXPECT_EQ(RefusalMessage(c.outcome),
+              c.outcome == ReadOutcome::NotBinary ? messages::kNotBinary : messages::kTooLong);
+    EXPECT_EQ(state.plithos, static_cast<Count>(c.length));
+    EXPECT_EQ(state.mikos, c.mikos);
+    ASSERT_EQ(state.psifia.size(), static_cast<std::size_t>(c.mikos) + 1);
+    EXPECT_EQ(state.psifia[1], 1);
+    EXPECT_EQ(state.psifia[c.length], c.letterFirst ? 0 : 1);
+    EXPECT_EQ(work.voiths.size(), c.length);
+    EXPECT_EQ(work.xara, c.letterFirst ? U"x" : U"1");
+    if (c.mode == ReadMode::Conversion) {
+        EXPECT_EQ(work.gi.size(), static_cast<std::size_t>(c.mikos) + 1);
+        EXPECT_EQ(work.X, c.length % 4 != 0 ? static_cast<Count>(c.length) : Count{0})
+            << "X ends at plithos when zeros are added and is untouched otherwise";
+    } else {
+        EXPECT_EQ(work.gi, U" ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, ReadingALongEntry,
+    ::testing::Values(LongCase{"TheLongestConversionCountWithZeros", ReadMode::Conversion, 32764,
+                               false, ReadOutcome::TooLong, 32764},
+                      LongCase{"AConversionCountWhoseZerosPass16Bits", ReadMode::Conversion, 32765,
+                               false, ReadOutcome::TooLong, 32768},
+                      LongCase{"TheLongestComplementCountIn16Bits", ReadMode::Complement, 32767,
+                               false, ReadOutcome::TooLong, 32767},
+                      LongCase{"AComplementCountPast16Bits", ReadMode::Complement, 32768, false,
+                               ReadOutcome::TooLong, 32768},
+                      LongCase{"TenMillionOnesForConversionAreTooLong", ReadMode::Conversion,
+                               10'000'001, false, ReadOutcome::TooLong, 10'000'004},
+                      LongCase{"TenMillionCharactersStartingWithALetterAreNotBinary",
+                               ReadMode::Complement, 10'000'000, true, ReadOutcome::NotBinary,
+                               10'000'000}),
+    CaseName{});
+
+TEST(ConvertingAnEntry, AfterALongRefusedReadingStaysSafe) {
+    // The window converts only accepted readings; a conversion of a refused
+    // one still gives whole texts and no undefined value.
+    Module1 state;
+    BinaryReading work;
+    ASSERT_EQ(ReadBinaryEntry(state, work, Repeat(U"1", 40), ReadMode::Conversion),
+              ReadOutcome::TooLong);
+    HexConversion hex = ConvertToHex(state, work);
+    EXPECT_EQ(state.timi, std::ldexp(1.0, 40) - 1);
+    EXPECT_EQ(hex.text2, U"FFFFFFFFFF");
+    EXPECT_EQ(hex.text3, U" " + Repeat(U"1111  ", 10));
+
+    ASSERT_EQ(ReadBinaryEntry(state, work, U"1" + Repeat(U"0", 99), ReadMode::Conversion),
+              ReadOutcome::TooLong);
+    hex = ConvertToHex(state, work);
+    EXPECT_EQ(state.timi, std::ldexp(1.0, 99));
+    EXPECT_EQ(hex.text2, U"8" + Repeat(U"0", 24));
+
+    ASSERT_EQ(ReadBinaryEntry(state, work, Text(2000, U'1'), ReadMode::Conversion),
+              ReadOutcome::TooLong);
+    hex = ConvertToHex(state, work);
+    EXPECT_TRUE(std::isinf(state.timi));
+    EXPECT_EQ(hex.text2, U"") << "an infinite value has no hexadecimal text";
+    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + U"2000");
+    EXPECT_EQ(hex.text3.size(), std::size_t{1 + 6 * 2000 / 4});
+}
+
+// ---------------------------------------------------------------------------
+// Hexadecimal text of a whole number
+
+struct HexTextCase {
+    std::string name;
+    std::uint64_t value;
+    Text text;
+};
+
+class HexTextOf : public ::testing::TestWithParam<HexTextCase> {};
+
+TEST_P(HexTextOf, IsUpperCaseWithoutLeadingZeros) {
+    EXPECT_EQ(HexText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HexTextOf,
+    ::testing::Values(HexTextCase{"ZeroIsASingleZero", 0, U"0"},
+                      HexTextCase{"NineIsOneDigit", 9, U"9"}, HexTextCase{"TenIsA", 10, U"A"},
+                      HexTextCase{"FifteenIsF", 15, U"F"},
+                      HexTextCase{"SixteenIsOneZero", 16, U"10"},
+                      HexTextCase{"MixedDigitsAreUpperCase", 0xABCDEF01, U"ABCDEF01"},
+                      HexTextCase{"TheLargestAcceptedValue", 0x3FFFFFFF, U"3FFFFFFF"},
+                      HexTextCase{"TheLargestWholeNumber",
+                                  std::numeric_limits<std::uint64_t>::max(), U"FFFFFFFFFFFFFFFF"}),
+    CaseName{});
+
+} // namespace
+} // namespace logic

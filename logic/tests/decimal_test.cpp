@@ -1,0 +1,179 @@
+// A decimal entry to binary and hexadecimal, and its refusals.
+#include "logic/conversions.h"
+#include "logic/messages.h"
+#include "logic/tests/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace logic {
+namespace {
+
+using testing_support::CaseName;
+using testing_support::Repeat;
+
+struct DecimalCase {
+    std::string name;
+    Text entry;
+    DecimalOutcome outcome;
+    Text binary;
+    Text hex;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+TextView MessageOf(DecimalOutcome outcome) {
+    switch (outcome) {
+    case DecimalOutcome::NotDecimal:
+        return messages::kNotDecimal;
+    case DecimalOutcome::TooBig:
+        return messages::kTooBig;
+    case DecimalOutcome::Accepted:
+        break;
+    }
+    return U"";
+}
+
+class ConvertingADecimal : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ConvertingADecimal, GivesBothTextsOrTheRightRefusal) {
+    const DecimalCase& c = GetParam();
+    DecimalWork work;
+    ResetDecimal(work);
+    const DecimalConversion result = ConvertDecimal(work, c.entry);
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.binary, c.binary);
+    EXPECT_EQ(result.hex, c.hex);
+    EXPECT_EQ(result.message, MessageOf(c.outcome));
+    if (c.outcome == DecimalOutcome::Accepted) {
+        EXPECT_EQ(work.metritis, static_cast<std::int16_t>(c.binary.size()))
+            << "metritis counts the binary digits";
+        EXPECT_EQ(work.dekaexadiko, c.hex);
+        EXPECT_EQ(work.thesi, 0);
+        EXPECT_TRUE(work.egkyro);
+    }
+}
+
+constexpr auto kAccepted = DecimalOutcome::Accepted;
+constexpr auto kNotDecimal = DecimalOutcome::NotDecimal;
+constexpr auto kTooBig = DecimalOutcome::TooBig;
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ConvertingADecimal,
+    ::testing::Values(
+        DecimalCase{"ZeroIsAcceptedAsZero", U"0", kAccepted, U"0", U"0"},
+        DecimalCase{"AnEmptyEntryIsAcceptedAsZero", U"", kAccepted, U"0", U"0"},
+        DecimalCase{"OneIsOne", U"1", kAccepted, U"1", U"1"},
+        DecimalCase{"TwoIsOneZero", U"2", kAccepted, U"10", U"2"},
+        DecimalCase{"FiveIsOneZeroOne", U"5", kAccepted, U"101", U"5"},
+        DecimalCase{"TheLargestAcceptedValueIsThirtyOnes", U"1073741823", kAccepted,
+                    Repeat(U"1", 30), U"3FFFFFFF"},
+        DecimalCase{"TwoToTheThirtyIsTooBig", U"1073741824", kTooBig, U"", U""},
+        DecimalCase{"TenNinesAreTooBig", Repeat(U"9", 10), kTooBig, U"", U""},
+        DecimalCase{"ElevenNinesAreTooBig", Repeat(U"9", 11), kTooBig, U"", U""},
+        DecimalCase{"FifteenZerosThenFiveAreFive", Repeat(U"0", 15) + U"5", kAccepted, U"101",
+                    U"5"},
+        DecimalCase{"LeadingZerosBeforeTheLargestValueAreAccepted",
+                    Repeat(U"0", 20) + U"1073741823", kAccepted, Repeat(U"1", 30), U"3FFFFFFF"},
+        DecimalCase{"LeadingZerosBeforeTwoToTheThirtyAreStillTooBig",
+                    Repeat(U"0", 20) + U"1073741824", kTooBig, U"", U""},
+        DecimalCase{"AHexadecimalLetterAppears", U"3054", kAccepted, U"101111101110", U"BEE"},
+        DecimalCase{"ALetterAtTheEndIsNotDecimal", U"12a", kNotDecimal, U"", U""},
+        DecimalCase{"AMinusSignIsNotDecimal", U"\u22125", kNotDecimal, U"", U""},
+        DecimalCase{"AHyphenIsNotDecimal", U"-5", kNotDecimal, U"", U""},
+        DecimalCase{"APlusSignIsNotDecimal", U"+5", kNotDecimal, U"", U""},
+        DecimalCase{"ASpaceBeforeIsNotDecimal", U" 7", kNotDecimal, U"", U""},
+        DecimalCase{"ASpaceAfterIsNotDecimal", U"7 ", kNotDecimal, U"", U""},
+        DecimalCase{"APointIsNotDecimal", U"1.0", kNotDecimal, U"", U""},
+        DecimalCase{"ACommaIsNotDecimal", U"1,0", kNotDecimal, U"", U""},
+        DecimalCase{"ALetterBeforeElevenNinesIsNotDecimalRatherThanTooBig", U"a" + Repeat(U"9", 11),
+                    kNotDecimal, U"", U""},
+        DecimalCase{"FullWidthDigitsAreNotDecimal", U"\uFF11\uFF12", kNotDecimal, U"", U""},
+        DecimalCase{"ANulCharacterIsNotDecimal", Text{U'5', U'\0'}, kNotDecimal, U"", U""},
+        DecimalCase{"ALoneSurrogateIsNotDecimal", Text{char32_t{0xD800}, U'5'}, kNotDecimal, U"",
+                    U""}),
+    CaseName{});
+
+TEST(ConvertingADecimal, FiveLeavesItsHalvingsBehind) {
+    DecimalWork work;
+    ResetDecimal(work);
+    ASSERT_EQ(ConvertDecimal(work, U"5").outcome, DecimalOutcome::Accepted);
+    EXPECT_EQ(work.arithmos, 5);
+    EXPECT_EQ(work.metritis, 3);
+    EXPECT_EQ(work.piliko, 1) << "the final quotient";
+    EXPECT_EQ(work.ypoloipo, 0) << "the remainder of the second halving";
+    EXPECT_EQ(work.dyadika[1], 1);
+    EXPECT_EQ(work.dyadika[2], 0);
+    EXPECT_EQ(work.dyadika[3], 1);
+    EXPECT_EQ(work.psifio, U"1") << "the digit appended last is the least significant";
+    EXPECT_EQ(work.dekaexadiko, U"5");
+}
+
+TEST(ConvertingADecimal, RefusedLeavesTheCheckWhereItStopped) {
+    DecimalWork work;
+    ResetDecimal(work);
+    ASSERT_EQ(ConvertDecimal(work, U"54").outcome, DecimalOutcome::Accepted);
+
+    EXPECT_EQ(ConvertDecimal(work, U"12a34").outcome, DecimalOutcome::NotDecimal);
+    EXPECT_FALSE(work.egkyro);
+    EXPECT_EQ(work.thesi, 2) << "the check stops after the rightmost non-digit, position 3";
+    EXPECT_EQ(work.metritis, 1);
+    EXPECT_EQ(work.arithmos, 54) << "a refused entry computes no value";
+    EXPECT_EQ(work.dekaexadiko, U"36");
+
+    EXPECT_EQ(ConvertDecimal(work, Repeat(U"9", 11)).outcome, DecimalOutcome::TooBig);
+    EXPECT_TRUE(work.egkyro);
+    EXPECT_EQ(work.thesi, 0);
+    EXPECT_EQ(work.dekaexadiko, U"36");
+}
+
+TEST(ConvertingADecimal, AfterALargerValueUsesOnlyItsOwnDigits) {
+    DecimalWork work;
+    ResetDecimal(work);
+    ASSERT_EQ(ConvertDecimal(work, U"1073741823").outcome, DecimalOutcome::Accepted);
+    const DecimalConversion result = ConvertDecimal(work, U"2");
+    EXPECT_EQ(result.binary, U"10");
+    EXPECT_EQ(result.hex, U"2");
+    EXPECT_EQ(work.dyadika[30], 1) << "dyadika is never cleared";
+}
+
+TEST(ResetDecimal, RestoresSevenVariablesAndKeepsTheDigitsAndTheHexText) {
+    DecimalWork work;
+    ResetDecimal(work);
+    ASSERT_EQ(ConvertDecimal(work, U"1073741823").outcome, DecimalOutcome::Accepted);
+    ConvertDecimal(work, U"9x");
+    ResetDecimal(work);
+    EXPECT_EQ(work.arithmos, 0);
+    EXPECT_EQ(work.thesi, 0);
+    EXPECT_TRUE(work.egkyro);
+    EXPECT_EQ(work.piliko, 0);
+    EXPECT_EQ(work.ypoloipo, 0);
+    EXPECT_EQ(work.metritis, 1);
+    EXPECT_EQ(work.psifio, U"");
+    EXPECT_EQ(work.dyadika[30], 1);
+    EXPECT_EQ(work.dekaexadiko, U"3FFFFFFF");
+}
+
+TEST(ConvertingADecimal, TenMillionCharactersEndInOneOfTheThreeOutcomes) {
+    const std::size_t n = 10'000'000;
+    DecimalWork work;
+    ResetDecimal(work);
+
+    Text zerosThenFive(n, U'0');
+    zerosThenFive.back() = U'5';
+    const DecimalConversion five = ConvertDecimal(work, zerosThenFive);
+    EXPECT_EQ(five.outcome, DecimalOutcome::Accepted);
+    EXPECT_EQ(five.binary, U"101");
+
+    Text nines(n, U'9');
+    EXPECT_EQ(ConvertDecimal(work, nines).outcome, DecimalOutcome::TooBig);
+    nines.front() = U'x';
+    EXPECT_EQ(ConvertDecimal(work, nines).outcome, DecimalOutcome::NotDecimal);
+    EXPECT_EQ(work.thesi, 0) << "every character was tested";
+}
+
+} // namespace
+} // namespace logic

@@ -1,0 +1,75 @@
+#include "screens/Form3.h"
+
+#include "screens/captions.h"
+#include "screens/program.h"
+
+namespace screens {
+
+namespace caps = captions::form3;
+
+Form3::Form3(Program& program)
+    : Form(program.runtime(), QStringLiteral("Form3"))
+    , program_(program) {}
+
+forms::WindowDesign Form3::design() const {
+    forms::WindowDesign d;
+    d.caption = QStringLiteral("Form3");
+    d.width = 9690;
+    d.height = 5955;
+    d.border = forms::Border::None;
+    d.taskbarEntry = false;
+    return d;
+}
+
+Form3Controls Form3::build(QWidget& form) {
+    const QFont font = forms::designFont(12);
+    Form3Controls c{};
+    c.Command1 = new forms::Button(&form, "Command1", caps::kStart, {600, 4680, 4095, 1095}, font,
+                                   QStringLiteral("form3-traffic-green"));
+    c.Command2 = new forms::Button(&form, "Command2", caps::kExit, {5280, 4680, 4095, 1095}, font,
+                                   QStringLiteral("form3-traffic-red"));
+    c.Image3 = new forms::Picture(&form, "Image3", QStringLiteral("form3-credits"), 840, 3360);
+    c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("form3-title"), 719, 23);
+    c.Image1 = new forms::Picture(&form, "Image1", QStringLiteral("form3-emblems"), 3652, 1943);
+    setTabOrder({c.Command1, c.Command2});
+    onClick(c.Command1, [this] { program_.mainScreen().show(); });
+    onClick(c.Command2, [this] { runtime().end(); });
+    c.Timer1 = addTimer(10, [this] { timerTicked(); });
+    c.Timer1->setObjectName(QStringLiteral("Timer1"));
+    return c;
+}
+
+void Form3::onLoad() {
+    // Centred across; the top edge starts 500 twips above the screen.
+    setTop(-500);
+    Form3Controls& c = controls();
+    c.Image1->setVisible(false);
+    c.Image2->setVisible(false);
+    c.Image3->setVisible(false);
+    c.Image1->setTop(4003);
+    c.Image2->setLeft(4019);
+    c.Image3->setLeft(-3020);
+}
+
+void Form3::onCloseBox() {
+    runtime().end();
+}
+
+void Form3::timerTicked() {
+    // All four motions run to their ends within one tick; later ticks find
+    // everything in place and change nothing on the screen.
+    while (top() < 2700)
+        setTop(top() + 10);
+    Form3Controls& c = controls();
+    c.Image1->setVisible(true);
+    while (c.Image1->top() > 1943)
+        c.Image1->setTop(c.Image1->top() - 10);
+    c.Image2->setVisible(true);
+    while (c.Image2->left() > 719)
+        c.Image2->setLeft(c.Image2->left() - 100);
+    c.Image3->setVisible(true);
+    while (c.Image3->left() < 720)
+        c.Image3->setLeft(c.Image3->left() + 100);
+}
+
+} // namespace screens

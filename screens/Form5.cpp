@@ -1,0 +1,58 @@
+#include "screens/Form5.h"
+
+#include "screens/captions.h"
+#include "screens/program.h"
+
+namespace screens {
+
+namespace caps = captions::form5;
+
+Form5::Form5(Program& program)
+    : Form(program.runtime(), QStringLiteral("Form5"))
+    , program_(program) {}
+
+forms::WindowDesign Form5::design() const {
+    forms::WindowDesign d;
+    d.caption = QStringLiteral("Form5");
+    d.width = 8355;
+    d.height = 6300;
+    return d;
+}
+
+Form5Controls Form5::build(QWidget& form) {
+    using forms::designFont;
+    Form5Controls c{};
+    c.Command1 = new forms::Button(&form, "Command1", caps::kFirstMethod, {2370, 480, 3495, 1575},
+                                   designFont(12), QStringLiteral("form5-pencil-red"));
+    c.Command2 = new forms::Button(&form, "Command2", caps::kSecondMethod, {2370, 2303, 3495, 1575},
+                                   designFont(12), QStringLiteral("form5-pencil-blue"));
+    c.Command3 = new forms::Button(&form, "Command3", caps::kBack, {2370, 4223, 3495, 1575},
+                                   designFont(13.5), QStringLiteral("form5-arrow-left"));
+    setTabOrder({c.Command1, c.Command2, c.Command3});
+    onClick(c.Command1, [this] { firstMethodClicked(); });
+    onClick(c.Command2, [this] { secondMethodClicked(); });
+    onClick(c.Command3, [this] { backClicked(); });
+    return c;
+}
+
+// The menu stays open while a method screen is shown.
+void Form5::firstMethodClicked() {
+    Form1& first = program_.firstMethod();
+    first.load();
+    first.refresh();
+    first.show();
+}
+
+void Form5::secondMethodClicked() {
+    Form2& second = program_.secondMethod();
+    second.load();
+    second.show();
+}
+
+void Form5::backClicked() {
+    // Loads the main screen afresh if the student has closed it meanwhile.
+    program_.mainScreen().show();
+    hide();
+}
+
+} // namespace screens

@@ -1,0 +1,119 @@
+#include "screens/TablePicture.h"
+
+#include "logic/conversions.h"
+#include "screens/captions.h"
+#include "screens/forms.h"
+#include "screens/text.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace screens {
+
+namespace {
+
+const QColor kHeadColor(255, 0, 0);
+
+// The grid line before cell `index` of `cells` equal cells across `extent`
+// pixels; line `cells` is the last pixel of the picture.
+int gridLine(int index, int cells, int extent) {
+    return static_cast<int>(std::lround(double(index) * (extent - 1) / cells));
+}
+
+int columnLine(int index) { return gridLine(index, TablePicture::kColumns, TablePicture::kWidth); }
+int rowLine(int index) { return gridLine(index, TablePicture::kRows, TablePicture::kHeight); }
+
+QString fourBinaryDigits(unsigned value) {
+    QString digits;
+    for (int bit = 3; bit >= 0; --bit)
+        digits += QLatin1Char(((value >> bit) & 1u) != 0 ? '1' : '0');
+    return digits;
+}
+
+// The largest size, in pixels, at which every head fits its cell with a
+// little room on either side and the text fits the height of a row.
+QFont fittingFont() {
+    int narrowest = TablePicture::kWidth;
+    for (int c = 0; c < TablePicture::kColumns; ++c)
+        narrowest = std::min(narrowest, TablePicture::cellRect(0, c).width());
+    int lowest = TablePicture::kHeight;
+    for (int r = 0; r < TablePicture::kRows; ++r)
+        lowest = std::min(lowest, TablePicture::cellRect(r, 0).height());
+
+    constexpr int kRoom = 3; // pixels kept free at either end of a head
+    QFont font = forms::designFont(8.25);
+    for (int size = 13; size > 6; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        bool fits = metrics.height() <= lowest;
+        for (int c = 0; c < TablePicture::kColumns && fits; ++c)
+            fits = metrics.horizontalAdvance(TablePicture::cellText(0, c)) + 2 * kRoom <= narrowest;
+        if (fits)
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+TablePicture::TablePicture(QWidget* parent)
+    : QWidget(parent)
+    , font_(fittingFont()) {
+    setObjectName(QStringLiteral("Table"));
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QString TablePicture::cellText(int row, int column) {
+    if (row == 0) {
+        switch (column) {
+        case 0:
+            return captions::form1::kDecimalHead;
+        case 1:
+            return captions::form1::kHexHead;
+        default:
+            return captions::form1::kBinaryHead;
+        }
+    }
+    const unsigned value = static_cast<unsigned>(row - 1);
+    switch (column) {
+    case 0:
+        return QString::number(value);
+    case 1:
+        return toQString(logic::HexText(value));
+    default:
+        return fourBinaryDigits(value);
+    }
+}
+
+QRect TablePicture::cellRect(int row, int column) {
+    const int left = columnLine(column) + 1;
+    const int top = rowLine(row) + 1;
+    return QRect(QPoint(left, top), QPoint(columnLine(column + 1) - 1, rowLine(row + 1) - 1));
+}
+
+void TablePicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+
+    // One-pixel lines as filled rectangles: they cover whole pixels at any
+    // device pixel ratio.
+    for (int r = 0; r <= kRows; ++r)
+        painter.fillRect(QRectF(0, rowLine(r), kWidth, 1), Qt::black);
+    for (int c = 0; c <= kColumns; ++c)
+        painter.fillRect(QRectF(columnLine(c), 0, 1, kHeight), Qt::black);
+
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font_);
+    for (int r = 0; r < kRows; ++r) {
+        painter.setPen(r == 0 ? kHeadColor : QColor(Qt::black));
+        for (int c = 0; c < kColumns; ++c)
+            painter.drawText(cellRect(r, c), Qt::AlignCenter, cellText(r, c));
+    }
+}
+
+} // namespace screens

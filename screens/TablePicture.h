@@ -1,0 +1,43 @@
+// The table of the sixteen 4-bit groups on the first method screen: the three
+// column heads in red, then one row for each value 0 to 15 in decimal, in
+// hexadecimal and in four binary digits, black on white inside a black grid.
+// Drawn by code at its natural size, so it stays sharp at any pixel ratio.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace screens {
+
+class TablePicture : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 318;
+    static constexpr int kHeight = 314;
+    static constexpr int kColumns = 3;
+    static constexpr int kRows = 17; // the heads and the values 0 to 15
+
+    explicit TablePicture(QWidget* parent = nullptr);
+
+    // Row 0 holds the heads, row r from 1 to 16 the value r - 1; columns are
+    // decimal, hexadecimal and binary.
+    static QString cellText(int row, int column);
+
+    // The inside of a cell, between its grid lines.
+    static QRect cellRect(int row, int column);
+
+    // One font for every cell: the largest at which each head fits its cell.
+    const QFont& cellFont() const { return font_; }
+
+    QSize sizeHint() const override { return {kWidth, kHeight}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont font_;
+};
+
+} // namespace screens

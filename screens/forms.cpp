@@ -1,0 +1,477 @@
+#include "screens/forms.h"
+
+#include "pictures/pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace forms {
+
+int pixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QRect twipsRect(double left, double top, double width, double height) {
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+namespace {
+
+const QString kDesignFamily = QStringLiteral("MS Sans Serif");
+
+// Liberation Sans has the proportions of the design's font and Greek capitals;
+// DejaVu Sans is wider, so it is only the last resort.
+const QStringList kStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                               QStringLiteral("DejaVu Sans")};
+
+void registerStandIns() {
+    static const bool done = [] {
+        QFont::insertSubstitutions(kDesignFamily, kStandIns);
+        return true;
+    }();
+    (void)done;
+}
+
+QRect place(const Place& p) {
+    return twipsRect(p.left, p.top, p.width, p.height);
+}
+
+void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    if (!color.isValid())
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QFont designFont(double points, bool bold, bool underline) {
+    registerStandIns();
+    QFont font(kDesignFamily);
+    // A point is 20 twips, so at 15 twips a pixel it is 4/3 of a pixel.
+    font.setPixelSize(static_cast<int>(std::lround(points * 20.0 / kTwipsPerPixel)));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QString standInFamily() {
+    return QFontInfo(designFont(12)).family();
+}
+
+// ---------------------------------------------------------------------------
+// Runtime
+
+Runtime::Runtime(QString applicationTitle, QObject* parent)
+    : QObject(parent)
+    , title_(std::move(applicationTitle)) {
+    registerStandIns();
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::messageBox(const QString& prompt) {
+    if (ended_)
+        return;
+    QMessageBox box(QMessageBox::NoIcon, title_, prompt, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void Runtime::end() {
+    if (ended_)
+        return;
+    ended_ = true;
+    // Unloading a window removes it from the list, so take them from the back.
+    while (!loaded_.empty())
+        loaded_.back()->unload();
+    emit finished();
+}
+
+void Runtime::loaded(Window* window) {
+    loaded_.push_back(window);
+}
+
+void Runtime::unloaded(Window* window) {
+    loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), window), loaded_.end());
+    if (loaded_.empty() && !ended_) {
+        ended_ = true;
+        emit finished();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Window
+
+// The top-level widget of a loaded window; its close box goes to its owner.
+class Window::FormWidget : public QWidget {
+public:
+    explicit FormWidget(Window& owner)
+        : owner_(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The owner decides; the widget itself goes with an unload.
+        event->ignore();
+        if (!owner_.runtime().ended())
+            owner_.onCloseBox();
+    }
+
+private:
+    Window& owner_;
+};
+
+Window::Window(Runtime& runtime, QString designName)
+    : runtime_(runtime)
+    , designName_(std::move(designName)) {}
+
+Window::~Window() {
+    delete form_;
+}
+
+void Window::load() {
+    if (form_ || runtime_.ended())
+        return;
+    const WindowDesign d = design();
+    auto* form = new FormWidget(*this);
+    form->setObjectName(designName_);
+    form->setWindowTitle(d.caption);
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (d.font != QFont())
+        form->setFont(d.font);
+    setTextColor(form, QPalette::WindowText, d.foreColor);
+
+    Qt::WindowFlags flags = Qt::Window;
+    switch (d.border) {
+    case Border::None:
+        flags = Qt::FramelessWindowHint | (d.taskbarEntry ? Qt::Window : Qt::Tool);
+        break;
+    case Border::FixedSingle:
+    case Border::Sizable:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    form->setWindowFlags(flags);
+
+    const QSize client(pixels(d.width), pixels(d.height));
+    if (d.border == Border::Sizable)
+        form->resize(client);
+    else
+        form->setFixedSize(client);
+
+    if (d.placement == Placement::CentreScreen) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        form->move(screen.center() - QPoint(client.width() / 2, client.height() / 2));
+    }
+    top_.reset();
+
+    form_ = form;
+    tabOrder_.clear();
+    buildControls(*form);
+    runtime_.loaded(this);
+    onLoad();
+}
+
+void Window::show() {
+    load();
+    if (!form_)
+        return;
+    const bool wasVisible = form_->isVisible();
+    form_->show();
+    if (wasVisible)
+        form_->raise();
+    form_->activateWindow();
+    if (!wasVisible)
+        focusFirstControl();
+}
+
+void Window::hide() {
+    if (form_)
+        form_->hide();
+}
+
+void Window::unload() {
+    if (!form_)
+        return;
+    FormWidget* form = form_;
+    form_ = nullptr;
+    dropControls();
+    tabOrder_.clear();
+    top_.reset();
+    form->hide();
+    // The widget may be in the middle of delivering the very click that
+    // unloads it, so it goes when control is back in the event loop.
+    form->deleteLater();
+    runtime_.unloaded(this);
+}
+
+void Window::refresh() {
+    if (form_)
+        form_->repaint();
+}
+
+bool Window::isVisible() const {
+    return form_ && form_->isVisible();
+}
+
+float Window::top() {
+    load();
+    if (!form_)
+        return 0;
+    if (!top_)
+        top_ = static_cast<float>(form_->y() * kTwipsPerPixel);
+    return *top_;
+}
+
+void Window::setTop(float twips) {
+    load();
+    if (!form_)
+        return;
+    top_ = twips;
+    const int y = pixels(twips);
+    if (form_->y() != y)
+        form_->move(form_->x(), y);
+}
+
+QWidget* Window::widget() {
+    load();
+    return form_;
+}
+
+void Window::setTabOrder(std::initializer_list<QWidget*> order) {
+    tabOrder_.assign(order.begin(), order.end());
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+void Window::focusFirstControl() {
+    for (const QPointer<QWidget>& w : tabOrder_) {
+        if (w && w->isEnabled() && w->isVisibleTo(form_) && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void Window::onClick(QAbstractButton* button, std::function<void()> handler) {
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [this, handler = std::move(handler)] {
+                         if (!runtime_.ended())
+                             handler();
+                     });
+}
+
+QTimer* Window::addTimer(int intervalMs, std::function<void()> handler) {
+    auto* timer = new QTimer(form_);
+    timer->setInterval(intervalMs);
+    timer->setTimerType(Qt::CoarseTimer);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, handler = std::move(handler)] {
+        if (!runtime_.ended() && form_)
+            handler();
+    });
+    timer->start();
+    return timer;
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+
+TextBox::TextBox(QWidget* parent, const char* name, Place p, QFont font, QColor textColor,
+                 Qt::Alignment alignment)
+    : QLineEdit(parent) {
+    setObjectName(QLatin1String(name));
+    setGeometry(place(p));
+    setFont(font);
+    // A plain line edit stops at 32767 characters; the box has no limit of
+    // its own, so the longest entries still reach the checks that refuse them.
+    setMaxLength(std::numeric_limits<int>::max());
+    setAlignment(alignment | Qt::AlignVCenter);
+    setTextColor(this, QPalette::Text, textColor);
+}
+
+Label::Label(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,
+             QColor color, Qt::Alignment alignment)
+    : QLabel(caption, parent) {
+    setObjectName(QLatin1String(name));
+    setGeometry(place(p));
+    setFont(font);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(alignment | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setTextColor(this, QPalette::WindowText, color);
+}
+
+Button::Button(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,
+               const QString& picture)
+    : QPushButton(caption, parent) {
+    setObjectName(QLatin1String(name));
+    setGeometry(place(p));
+    setFont(font);
+    setAutoDefault(false);
+    setDefault(false);
+    if (!picture.isEmpty())
+        renderer_ = new QSvgRenderer(pictures::path(picture), this);
+}
+
+namespace {
+constexpr int kPictureSide = 32;
+constexpr int kInset = 4;
+} // namespace
+
+QRect Button::captionRect() const {
+    const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    if (!hasPicture())
+        return inner;
+    return inner.adjusted(0, kPictureSide + 2, 0, 0);
+}
+
+void Button::paintEvent(QPaintEvent* event) {
+    if (!hasPicture()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // The picture centred above the caption; the block of both centred in
+    // the button.
+    const QRect caption = captionRect();
+    const QRect textBounds = fontMetrics().boundingRect(caption, textFlags(), text());
+    const int block = kPictureSide + 2 + textBounds.height();
+    int y = (height() - block) / 2;
+    y = std::max(y, kInset);
+    const bool pressed = isDown() || isChecked();
+    const int shift = pressed ? 1 : 0;
+    const QRect pictureRect((width() - kPictureSide) / 2 + shift, y + shift, kPictureSide,
+                            kPictureSide);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
+    renderer_->render(&painter, pictureRect);
+    painter.setOpacity(1.0);
+
+    QRect textRect(caption.left() + shift, y + kPictureSide + 2 + shift, caption.width(),
+                   caption.bottom() - (y + kPictureSide + 2) + 1);
+    style()->drawItemText(&painter, textRect, textFlags(), palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+Picture::Picture(QWidget* parent, const char* name, const QString& picture, double left, double top)
+    : QWidget(parent)
+    , renderer_(new QSvgRenderer(pictures::path(picture), this))
+    , natural_(renderer_->defaultSize())
+    , left_(static_cast<float>(left))
+    , top_(static_cast<float>(top)) {
+    setObjectName(QLatin1String(name));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    resize(natural_);
+    place();
+}
+
+Picture::Picture(QWidget* parent, const char* name, const QString& picture, Place p)
+    : Picture(parent, name, picture, p.left, p.top) {
+    resize(pixels(p.width), pixels(p.height));
+}
+
+void Picture::setLeft(float twips) {
+    left_ = twips;
+    place();
+}
+
+void Picture::setTop(float twips) {
+    top_ = twips;
+    place();
+}
+
+void Picture::place() {
+    const QPoint at(pixels(left_), pixels(top_));
+    if (pos() != at)
+        move(at);
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // At its natural size from the top-left corner, whatever the box's size.
+    renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(natural_)));
+}
+
+Shape::Shape(QWidget* parent, const char* name, Place p, QColor border, int borderPixels)
+    : QWidget(parent)
+    , border_(border)
+    , borderPixels_(borderPixels) {
+    setObjectName(QLatin1String(name));
+    setGeometry(place(p));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const qreal half = borderPixels_ / 2.0;
+    painter.setPen(QPen(border_, borderPixels_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+Line::Line(QWidget* parent, const char* name, double x1, double y1, double x2, double y2,
+           int thicknessPixels)
+    : QWidget(parent)
+    , thickness_(thicknessPixels) {
+    setObjectName(QLatin1String(name));
+    const QPoint a(pixels(x1), pixels(y1));
+    const QPoint b(pixels(x2), pixels(y2));
+    const int pad = thicknessPixels;
+    const QRect bounds = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+    setGeometry(bounds);
+    line_ = QLine(a - bounds.topLeft(), b - bounds.topLeft());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(
+        QPen(palette().color(QPalette::WindowText), thickness_, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line_);
+}
+
+QWidget* makeFrame(QWidget* parent, const char* name, const QString& caption, Place p, QFont font) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(place(p));
+    frame->setFont(font);
+    frame->setFocusPolicy(Qt::NoFocus);
+    return frame;
+}
+
+} // namespace forms

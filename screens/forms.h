@@ -1,0 +1,286 @@
+// The forms layer: what every window of the program relies on, over Qt
+// Widgets. A window is one object for the whole run; loading builds its
+// widgets from its design, unloading destroys them while the object and its
+// variables live on. Places and sizes are in twips, 15 to a pixel.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class QSvgRenderer;
+
+namespace forms {
+
+// ---------------------------------------------------------------------------
+// One scale for places, sizes and fonts: 15 twips to a device-independent
+// pixel (96 dpi); a point is 20 twips.
+
+inline constexpr double kTwipsPerPixel = 15.0;
+
+int pixels(double twips);
+QRect twipsRect(double left, double top, double width, double height);
+
+// The design's font "MS Sans Serif" at a point size of the design; a
+// Greek-capable sans-serif stands in where it is missing.
+QFont designFont(double points, bool bold = true, bool underline = false);
+
+// The family that really draws designFont() on this machine.
+QString standInFamily();
+
+class Window;
+
+// ---------------------------------------------------------------------------
+// The runtime: message boxes, the end of the program, and the count of loaded
+// windows (the program ends when none is loaded any more).
+
+class Runtime : public QObject {
+    Q_OBJECT
+public:
+    explicit Runtime(QString applicationTitle, QObject* parent = nullptr);
+    ~Runtime() override;
+
+    const QString& title() const { return title_; }
+
+    // A modal box with the prompt exactly as given, one OK button, no icon;
+    // returns when the user has dismissed it.
+    void messageBox(const QString& prompt);
+
+    // Stops the program at once: every window goes, no further handler runs.
+    void end();
+    bool ended() const { return ended_; }
+
+    int loadedWindows() const { return static_cast<int>(loaded_.size()); }
+
+signals:
+    // The program has stopped: by end(), or because no window is loaded.
+    void finished();
+
+private:
+    friend class Window;
+    void loaded(Window* window);
+    void unloaded(Window* window);
+
+    QString title_;
+    std::vector<Window*> loaded_;
+    bool ended_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// A window of the design.
+
+enum class Border { FixedSingle, Sizable, None };
+enum class Placement { CentreScreen, WindowSystem };
+
+struct WindowDesign {
+    QString caption;
+    double width = 0;  // client area, twips
+    double height = 0; // client area, twips
+    Border border = Border::FixedSingle;
+    Placement placement = Placement::CentreScreen;
+    bool taskbarEntry = true;
+    QColor foreColor; // invalid: the window system's default
+    QFont font;       // the window font; default: the system's
+};
+
+class Window {
+public:
+    Window(Runtime& runtime, QString designName);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Builds the window from its design and runs its Load handler, unseen.
+    // Nothing when it is loaded already.
+    void load();
+    // Loads if needed, then visible, in front and active (modeless).
+    void show();
+    void hide();
+    // Destroys the window and its controls; its variables live on.
+    void unload();
+    void refresh();
+
+    bool isLoaded() const { return form_ != nullptr; }
+    bool isVisible() const;
+
+    // The window's top edge on the screen, in twips; reads back exactly what
+    // was set.
+    float top();
+    void setTop(float twips);
+
+    // The window itself (loads it if needed). For tests and the runtime.
+    QWidget* widget();
+    const QString& designName() const { return designName_; }
+
+protected:
+    Runtime& runtime() { return runtime_; }
+
+    virtual WindowDesign design() const = 0;
+    // Creates the controls of the design on the loaded window.
+    virtual void buildControls(QWidget& form) = 0;
+    // Forgets the controls; their widgets are gone with the window.
+    virtual void dropControls() = 0;
+    // The design's Load handler.
+    virtual void onLoad() {}
+    // The title bar's close box: unloads, unless a window says otherwise.
+    virtual void onCloseBox() { unload(); }
+
+    // The keyboard order of the controls; the first that can take the focus
+    // gets it when the window is shown.
+    void setTabOrder(std::initializer_list<QWidget*> order);
+
+    // Connects a handler so that it runs only while the program is running.
+    void onClick(QAbstractButton* button, std::function<void()> handler);
+
+    // The design's timer: ticks every interval while the window is loaded.
+    QTimer* addTimer(int intervalMs, std::function<void()> handler);
+
+private:
+    class FormWidget;
+    void focusFirstControl();
+
+    Runtime& runtime_;
+    QString designName_;
+    FormWidget* form_ = nullptr;
+    std::vector<QPointer<QWidget>> tabOrder_;
+    std::optional<float> top_;
+};
+
+// A window whose controls are the struct Controls: referring to a control of
+// a window that is not loaded loads it first, without showing it.
+template <class Controls> class Form : public Window {
+public:
+    using Window::Window;
+
+    Controls& controls() {
+        load();
+        return *controls_;
+    }
+
+protected:
+    virtual Controls build(QWidget& form) = 0;
+
+private:
+    void buildControls(QWidget& form) final { controls_.emplace(build(form)); }
+    void dropControls() final { controls_.reset(); }
+
+    std::optional<Controls> controls_;
+};
+
+// ---------------------------------------------------------------------------
+// Controls
+
+// Every control carries its design name as its object name.
+struct Place {
+    double left, top, width, height; // twips, relative to the parent
+};
+
+// A text box: one line, no length limit of its own.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const char* name, Place place, QFont font, QColor textColor = {},
+            Qt::Alignment alignment = Qt::AlignLeft);
+    void setLocked(bool locked) { setReadOnly(locked); }
+};
+
+// A label: wraps its caption as a label does.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const char* name, const QString& caption, Place place, QFont font,
+          QColor color = {}, Qt::Alignment alignment = Qt::AlignLeft);
+    // Where the caption is drawn, and the flags it is wrapped with.
+    QRect captionRect() const { return contentsRect(); }
+    int textFlags() const { return int(alignment()) | Qt::TextWordWrap; }
+};
+
+// A push button; with a picture it shows the picture centred above its
+// wrapped caption.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const char* name, const QString& caption, Place place, QFont font,
+           const QString& picture = {});
+    bool hasPicture() const { return renderer_ != nullptr; }
+    // The area left for the caption under the picture, and the flags it is
+    // drawn with.
+    QRect captionRect() const;
+    int textFlags() const { return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_ = nullptr;
+};
+
+// A picture at its natural size (an image or a borderless picture box),
+// with its left and top in twips that read back exactly what was set.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const char* name, const QString& picture, double left, double top);
+    Picture(QWidget* parent, const char* name, const QString& picture, Place place);
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    void setLeft(float twips);
+    void setTop(float twips);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+    QSvgRenderer* renderer_ = nullptr;
+    QSize natural_;
+    float left_ = 0;
+    float top_ = 0;
+};
+
+// A rectangle outline drawn behind the other controls.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const char* name, Place place, QColor border, int borderPixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor border_;
+    int borderPixels_;
+};
+
+// A horizontal or vertical line between two points, in twips.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const char* name, double x1, double y1, double x2, double y2,
+         int thicknessPixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine line_;
+    int thickness_;
+};
+
+// A frame with a caption; the controls inside it are placed relative to it.
+QWidget* makeFrame(QWidget* parent, const char* name, const QString& caption, Place place,
+                   QFont font);
+
+} // namespace forms

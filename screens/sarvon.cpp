@@ -1,0 +1,129 @@
+#include "screens/sarvon.h"
+
+#include "screens/captions.h"
+#include "screens/program.h"
+#include "screens/text.h"
+
+namespace screens {
+
+namespace caps = captions::sarvon;
+
+namespace {
+const QString kOneSpace = QStringLiteral(" ");
+}
+
+sarvon::sarvon(Program& program)
+    : Form(program.runtime(), QStringLiteral("sarvon"))
+    , program_(program) {}
+
+forms::WindowDesign sarvon::design() const {
+    forms::WindowDesign d;
+    d.caption = QStringLiteral("Form2");
+    d.width = 8010;
+    d.height = 8865;
+    return d;
+}
+
+sarvonControls sarvon::build(QWidget& form) {
+    using forms::designFont;
+    sarvonControls c{};
+    c.Shape1 = new forms::Shape(&form, "Shape1", {240, 240, 7575, 7575}, QColor(128, 0, 0), 2);
+    c.Label1 = new forms::Label(&form, "Label1", caps::kEnterBinary, {720, 480, 2535, 615},
+                                designFont(12), QColor(128, 0, 0), Qt::AlignHCenter);
+    c.Text1 = new forms::TextBox(&form, "Text1", {4065, 480, 3375, 615}, designFont(13.5),
+                                 QColor(0, 0, 128));
+    c.Command1 = new forms::Button(&form, "Command1", caps::kConvertToHex, {537, 1440, 4095, 1080},
+                                   designFont(9.75), QStringLiteral("sarvon-convert"));
+    c.Command3 = new forms::Button(&form, "Command3", caps::kNewData, {4939, 1440, 2535, 1080},
+                                   designFont(9.75), QStringLiteral("sarvon-new-data"));
+    c.Label2 = new forms::Label(&form, "Label2", caps::kHexResult, {720, 3360, 2775, 615},
+                                designFont(12), QColor(192, 0, 0), Qt::AlignHCenter);
+    c.Text2 = new forms::TextBox(&form, "Text2", {4065, 3360, 2895, 735}, designFont(18),
+                                 QColor(255, 0, 255));
+    c.Command2 = new forms::Button(&form, "Command2", caps::kShowMethods, {1440, 4320, 5295, 855},
+                                   designFont(8.25), QStringLiteral("sarvon-methods"));
+    c.Command6 =
+        new forms::Button(&form, "Command6", caps::kDecimalScreen, {1920, 5400, 4335, 1095},
+                          designFont(8.25), QStringLiteral("sarvon-decimal"));
+    c.Command4 = new forms::Button(&form, "Command4", caps::kComplement, {3120, 6720, 1935, 855},
+                                   designFont(9.75), QStringLiteral("sarvon-complement"));
+    c.Text3 = new forms::TextBox(&form, "Text3", {5760, 6960, 1815, 375}, form.font());
+    c.Text3->setVisible(false);
+    c.Command5 =
+        new forms::Button(&form, "Command5", caps::kOk, {3120, 8040, 1815, 615}, designFont(13.5));
+
+    setTabOrder({c.Text1, c.Text2, c.Text3, c.Command4, c.Command2, c.Command1, c.Command3,
+                 c.Command5, c.Command6});
+
+    onClick(c.Command1, [this] { convertClicked(); });
+    onClick(c.Command2, [this] { methodsClicked(); });
+    onClick(c.Command3, [this] { newDataClicked(); });
+    onClick(c.Command4, [this] { complementClicked(); });
+    onClick(c.Command5, [this] { unload(); });
+    onClick(c.Command6, [this] { program_.decimalScreen().show(); });
+    return c;
+}
+
+void sarvon::onLoad() {
+    logic::Module1& state = logic::SharedState();
+    state.mikos = 0;
+    state.plithos = 0;
+    controls().Command2->setEnabled(false);
+    controls().Command4->setEnabled(true);
+}
+
+void sarvon::convertClicked() {
+    logic::Module1& state = logic::SharedState();
+    const logic::ReadOutcome outcome = logic::ReadBinaryEntry(
+        state, work_, fromQString(controls().Text1->text()), logic::ReadMode::Conversion);
+    if (outcome != logic::ReadOutcome::Accepted) {
+        runtime().messageBox(toQString(logic::RefusalMessage(outcome)));
+        clearAfterRefusal();
+        controls().Command2->setEnabled(false);
+        return;
+    }
+    controls().Command2->setEnabled(true);
+    controls().Command4->setEnabled(true);
+
+    const logic::HexConversion result = logic::ConvertToHex(state, work_);
+    for (const logic::Text& message : result.messages)
+        runtime().messageBox(toQString(message));
+    controls().Text2->setText(toQString(result.text2));
+    controls().Text3->setText(toQString(result.text3));
+}
+
+void sarvon::methodsClicked() {
+    program_.methodsMenu().show();
+}
+
+void sarvon::newDataClicked() {
+    controls().Text1->clear();
+    logic::Module1& state = logic::SharedState();
+    state.mikos = 0;
+    state.plithos = 0;
+    controls().Text2->setText(kOneSpace);
+    controls().Text3->setText(kOneSpace);
+    program_.firstMethod().unload();
+    program_.secondMethod().unload();
+}
+
+void sarvon::complementClicked() {
+    const logic::ReadOutcome outcome =
+        logic::ReadBinaryEntry(logic::SharedState(), work_, fromQString(controls().Text1->text()),
+                               logic::ReadMode::Complement);
+    if (outcome == logic::ReadOutcome::Accepted) {
+        program_.complementScreen().show();
+        return;
+    }
+    runtime().messageBox(toQString(logic::RefusalMessage(outcome)));
+    clearAfterRefusal();
+    if (outcome == logic::ReadOutcome::TooLong)
+        controls().Command4->setEnabled(false);
+}
+
+void sarvon::clearAfterRefusal() {
+    controls().Text1->clear();
+    controls().Text2->setText(kOneSpace);
+}
+
+} // namespace screens

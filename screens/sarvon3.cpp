@@ -1,0 +1,60 @@
+#include "screens/sarvon3.h"
+
+#include "screens/captions.h"
+#include "screens/program.h"
+#include "screens/text.h"
+
+#include <QApplication>
+
+namespace screens {
+
+namespace caps = captions::sarvon3;
+
+sarvon3::sarvon3(Program& program)
+    : Form(program.runtime(), QStringLiteral("sarvon3"))
+    , program_(program) {}
+
+forms::WindowDesign sarvon3::design() const {
+    forms::WindowDesign d;
+    d.caption = QStringLiteral("Form2");
+    d.width = 6030;
+    d.height = 3285;
+    return d;
+}
+
+sarvon3Controls sarvon3::build(QWidget& form) {
+    const QFont font = forms::designFont(9.75);
+    sarvon3Controls c{};
+    c.Label1 = new forms::Label(&form, "Label1", caps::kOnes, {120, 360, 2175, 495}, font, {},
+                                Qt::AlignHCenter);
+    c.Text1 = new forms::TextBox(&form, "Text1", {2760, 360, 2655, 495}, font, QColor(255, 0, 0),
+                                 Qt::AlignHCenter);
+    // The plus and the one of the written sum, on a transparent background.
+    c.Image1 = new forms::Picture(&form, "Image1", QStringLiteral("sarvon3-plus-one"),
+                                  {2640, 960, 3960, 540});
+    c.Line1 = new forms::Line(&form, "Line1", 2640, 1560, 5400, 1560, 3);
+    c.Label2 = new forms::Label(&form, "Label2", caps::kTwos, {120, 1800, 2175, 615}, font, {},
+                                Qt::AlignHCenter);
+    c.Text2 = new forms::TextBox(&form, "Text2", {2760, 1800, 2655, 615}, font, QColor(0, 192, 0),
+                                 Qt::AlignHCenter);
+    c.Text2->setLocked(true);
+    // Over the locked box the pointer says that nothing can be put there.
+    c.Text2->setCursor(Qt::ForbiddenCursor);
+    // The green is for the enabled box only: disabled, its text is dimmed.
+    QPalette dimmed = c.Text2->palette();
+    dimmed.setColor(QPalette::Disabled, QPalette::Text,
+                    QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+    c.Text2->setPalette(dimmed);
+    setTabOrder({c.Text1, c.Text2});
+    return c;
+}
+
+void sarvon3::onLoad() {
+    const logic::Complements result = logic::ComputeComplements(logic::SharedState(), work_);
+    controls().Text1->setText(toQString(result.ones));
+    controls().Text2->setText(toQString(result.twos));
+    if (result.carriedOut)
+        controls().Text2->setEnabled(false);
+}
+
+} // namespace screens

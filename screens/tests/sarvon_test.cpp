@@ -1,0 +1,394 @@
+// The main screen driven as a student drives it: typing into its boxes,
+// pressing its buttons and answering its message boxes.
+#include "logic/conversions.h"
+#include "logic/messages.h"
+#include "screens/text.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <optional>
+
+using testing_support::control;
+using testing_support::ProgramUnderTest;
+
+namespace {
+
+QString q(std::u32string_view text) {
+    return screens::toQString(text);
+}
+
+const QString kNotBinary = q(logic::messages::kNotBinary);
+const QString kTooLong = q(logic::messages::kTooLong);
+
+QStringList explanations(int bits, int zeros, const QString& padded) {
+    return {q(logic::messages::kBitsGiven) + QString::number(bits),
+            q(logic::messages::kZerosAddedBefore) + QString::number(zeros) +
+                q(logic::messages::kZerosAddedAfter),
+            q(logic::messages::kBecame) + QLatin1Char(' ') + padded};
+}
+
+} // namespace
+
+class SarvonTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<ProgramUnderTest> p;
+
+    screens::sarvon& main() { return p->program().mainScreen(); }
+    forms::TextBox* box(const char* name) { return control<forms::TextBox>(main(), name); }
+    forms::Button* button(const char* name) { return control<forms::Button>(main(), name); }
+
+    // The way a student gets here: the start screen's start button.
+    void openMainScreen() {
+        p->program().startScreen().show();
+        QTest::mouseClick(control<forms::Button>(p->program().startScreen(), "Command1"),
+                          Qt::LeftButton);
+        QVERIFY(main().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(main().widget()));
+    }
+
+    void type(const char* boxName, const QString& text) {
+        box(boxName)->clear();
+        testing_support::typeText(box(boxName), text);
+    }
+
+    // Converts an entry, answering the three explanations.
+    void convert(const QString& entry, const QStringList& messages) {
+        type("Text1", entry);
+        p->boxes().expect(messages);
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+    }
+
+private slots:
+    void init() {
+        p.emplace();
+        openMainScreen();
+    }
+    void cleanup() { p.reset(); }
+
+    void aFreshMainScreenHasEmptyBoxesAndOnlyTheMethodsButtonDisabled() {
+        QCOMPARE(box("Text1")->text(), QString());
+        QCOMPARE(box("Text2")->text(), QString());
+        QCOMPARE(box("Text3")->text(), QString());
+        QVERIFY(!box("Text3")->isVisible());
+        QVERIFY(!button("Command2")->isEnabled());
+        for (const char* name : {"Command1", "Command3", "Command4", "Command5", "Command6"})
+            QVERIFY2(button(name)->isEnabled(), name);
+        QCOMPARE(QApplication::focusWidget(), box("Text1"));
+        QCOMPARE(main().widget()->windowTitle(), QStringLiteral("Form2"));
+    }
+
+    void anAcceptedEntryIsExplainedThenShownInHexadecimal_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("zeros");
+        QTest::addColumn<QString>("padded");
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("groups");
+        QTest::newRow("101 gets one zero") << "101" << 1 << "0101"
+                                           << "5"
+                                           << " 0101  ";
+        QTest::newRow("1111 gets none") << "1111" << 0 << "1111"
+                                        << "F"
+                                        << " 1111  ";
+        QTest::newRow("110110 gets two") << "110110" << 2 << "00110110"
+                                         << "36"
+                                         << " 0011  0110  ";
+        QTest::newRow("1 and eight zeros gets three") << "100000000" << 3 << "000100000000"
+                                                      << "100"
+                                                      << " 0001  0000  0000  ";
+        QTest::newRow("typed leading zeros stay") << "0011" << 0 << "0011"
+                                                  << "3"
+                                                  << " 0011  ";
+        QTest::newRow("the empty entry is zero") << "" << 0 << ""
+                                                 << "0"
+                                                 << " ";
+        QTest::newRow("thirty ones, the longest")
+            << QString(30, QLatin1Char('1')) << 2 << "00" + QString(30, QLatin1Char('1'))
+            << "3FFFFFFF"
+            << " 0011" + QString("  1111").repeated(7) + "  ";
+    }
+    void anAcceptedEntryIsExplainedThenShownInHexadecimal() {
+        QFETCH(QString, entry);
+        QFETCH(int, zeros);
+        QFETCH(QString, padded);
+        QFETCH(QString, hex);
+        QFETCH(QString, groups);
+
+        // Until the last explanation is dismissed the result is not there yet.
+        type("Text1", entry);
+        const QStringList messages = explanations(int(entry.size()), zeros, padded);
+        p->boxes().expect(messages[0]);
+        p->boxes().expect(messages[1]);
+        p->boxes().expect(messages[2], [&] { QCOMPARE(box("Text2")->text(), QString()); });
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+
+        QCOMPARE(box("Text1")->text(), entry);
+        QCOMPARE(box("Text2")->text(), hex);
+        QCOMPARE(box("Text3")->text(), groups);
+        QVERIFY(button("Command2")->isEnabled());
+        QVERIFY(button("Command4")->isEnabled());
+
+        // The same entry again gives the same explanations and texts.
+        p->boxes().expect(messages);
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+        QCOMPARE(p->boxes().seenTexts().mid(3), messages);
+        QCOMPARE(box("Text2")->text(), hex);
+        QCOMPARE(box("Text3")->text(), groups);
+    }
+
+    void theMessageBoxesHaveNoIconOneOkButtonAndTheProgramTitle() {
+        convert("101", explanations(3, 1, "0101"));
+        type("Text1", "2");
+        p->boxes().expect(kNotBinary);
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+        QCOMPARE(p->boxes().seen().size(), 4);
+        for (const testing_support::SeenBox& b : p->boxes().seen()) {
+            QCOMPARE(b.icon, int(QMessageBox::NoIcon));
+            QCOMPARE(b.buttons, 1);
+            QVERIFY(b.okButton);
+            QVERIFY(b.applicationModal);
+            QCOMPARE(b.title, screens::kApplicationTitle);
+        }
+    }
+
+    void aRefusedConversionEmptiesTheEntryAndDisablesTheMethods_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a 2 among the digits") << "102" << kNotBinary;
+        QTest::newRow("only the first character is bad") << "2101" << kNotBinary;
+        QTest::newRow("a space before") << " 101" << kNotBinary;
+        QTest::newRow("a space between") << "10 1" << kNotBinary;
+        QTest::newRow("a space after") << "101 " << kNotBinary;
+        QTest::newRow("letter O and letter l") << "Ol" << kNotBinary;
+        QTest::newRow("full-width digits") << QStringLiteral(u"１０") << kNotBinary;
+        QTest::newRow("Greek letters") << QStringLiteral(u"ΑΒ") << kNotBinary;
+        QTest::newRow("31 binary digits") << QString(31, QLatin1Char('1')) << kTooLong;
+        QTest::newRow("31 characters with a letter")
+            << QString(30, QLatin1Char('1')) + "x" << kNotBinary;
+    }
+    void aRefusedConversionEmptiesTheEntryAndDisablesTheMethods() {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        convert("110110", explanations(6, 2, "00110110"));
+        QVERIFY(button("Command2")->isEnabled());
+
+        type("Text1", entry);
+        // While the message is up the boxes still hold what they held.
+        p->boxes().expect(message, [&] {
+            QCOMPARE(box("Text1")->text(), entry);
+            QCOMPARE(box("Text2")->text(), QStringLiteral("36"));
+        });
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+
+        QCOMPARE(box("Text1")->text(), QString());
+        QCOMPARE(box("Text2")->text(), QStringLiteral(" "));
+        // The groups of the last accepted conversion stay in the hidden box.
+        QCOMPARE(box("Text3")->text(), QStringLiteral(" 0011  0110  "));
+        QVERIFY(!button("Command2")->isEnabled());
+        QVERIFY(button("Command4")->isEnabled());
+        // A refusal leaves the last conversion's value behind.
+        QCOMPARE(logic::SharedState().timi, 54.0);
+    }
+
+    void aPastedEntryOfFortyThousandCharactersIsRefusedAsTooLong() {
+        // The box itself sets no limit, so the whole entry reaches the check.
+        QApplication::clipboard()->setText(QString(40000, QLatin1Char('0')));
+        box("Text1")->setFocus();
+        QTest::keyClick(box("Text1"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box("Text1")->text().size(), 40000);
+        p->boxes().expect(kTooLong);
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+        QCOMPARE(box("Text1")->text(), QString());
+        QCOMPARE(box("Text2")->text(), QStringLiteral(" "));
+    }
+
+    void complementRefusals_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("complementStaysEnabled");
+        QTest::newRow("not binary leaves the button") << "102" << kNotBinary << true;
+        QTest::newRow("too long disables it") << QString(31, QLatin1Char('0')) << kTooLong << false;
+    }
+    void complementRefusals() {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        QFETCH(bool, complementStaysEnabled);
+        convert("1", explanations(1, 3, "0001"));
+
+        type("Text1", entry);
+        p->boxes().expect(message);
+        ANSWERED_CLICK(p->boxes(), button("Command4"));
+        QCOMPARE(box("Text1")->text(), QString());
+        QCOMPARE(box("Text2")->text(), QStringLiteral(" "));
+        QCOMPARE(box("Text3")->text(), QStringLiteral(" 0001  "));
+        QCOMPARE(button("Command4")->isEnabled(), complementStaysEnabled);
+        QVERIFY(button("Command2")->isEnabled()); // the complement leaves the methods alone
+        QVERIFY(!p->program().complementScreen().isLoaded());
+    }
+
+    void theComplementButtonComesBackWithAnAcceptedConversion() {
+        type("Text1", QString(31, QLatin1Char('1')));
+        p->boxes().expect(kTooLong);
+        ANSWERED_CLICK(p->boxes(), button("Command4"));
+        QVERIFY(!button("Command4")->isEnabled());
+
+        convert("11", explanations(2, 2, "0011"));
+        QVERIFY(button("Command4")->isEnabled());
+    }
+
+    void theComplementButtonComesBackWhenTheScreenIsLoadedAgain() {
+        type("Text1", QString(31, QLatin1Char('1')));
+        p->boxes().expect(kTooLong);
+        ANSWERED_CLICK(p->boxes(), button("Command4"));
+        QVERIFY(!button("Command4")->isEnabled());
+
+        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        QVERIFY(!main().isLoaded());
+        openMainScreen();
+        QVERIFY(button("Command4")->isEnabled());
+        QVERIFY(!button("Command2")->isEnabled());
+    }
+
+    void anAcceptedComplementOpensTheComplementScreen() {
+        type("Text1", "0110");
+        ANSWERED_CLICK(p->boxes(), button("Command4"));
+        QVERIFY(p->program().complementScreen().isVisible());
+        QCOMPARE(logic::SharedState().plithos, logic::Count{4});
+        QCOMPARE(logic::SharedState().mikos, logic::Count{4});
+        QCOMPARE(box("Text1")->text(), QStringLiteral("0110"));
+        QCOMPARE(box("Text2")->text(), QString());
+    }
+
+    void newDataEmptiesTheBoxesAndKeepsTheLastConversion() {
+        convert("10101", explanations(5, 3, "00010101"));
+        QTest::mouseClick(button("Command3"), Qt::LeftButton);
+        QCOMPARE(box("Text1")->text(), QString());
+        QCOMPARE(box("Text2")->text(), QStringLiteral(" "));
+        QCOMPARE(box("Text3")->text(), QStringLiteral(" "));
+        QVERIFY(button("Command2")->isEnabled());
+        const logic::Module1& state = logic::SharedState();
+        QCOMPARE(state.plithos, logic::Count{0});
+        QCOMPARE(state.mikos, logic::Count{0});
+        QCOMPARE(state.timi, 21.0);
+        QCOMPARE(q(state.dekaexa), QStringLiteral("15"));
+    }
+
+    void enterAndEscapeInABoxPressNoButton() {
+        type("Text1", "101");
+        for (const char* name : {"Text1", "Text2"}) {
+            box(name)->setFocus();
+            QTest::keyClick(box(name), Qt::Key_Return);
+            QTest::keyClick(box(name), Qt::Key_Enter);
+            QTest::keyClick(box(name), Qt::Key_Escape);
+        }
+        QTest::qWait(50);
+        QVERIFY2(p->boxes().seen().isEmpty(), "a key pressed a button");
+        QCOMPARE(box("Text1")->text(), QStringLiteral("101"));
+        QCOMPARE(box("Text2")->text(), QString());
+        QVERIFY(main().isVisible());
+    }
+
+    void textTypedIntoTheResultBoxStaysUntilTheNextConversion() {
+        type("Text2", "ABC");
+        type("Text1", "11");
+        QCOMPARE(box("Text2")->text(), QStringLiteral("ABC"));
+        p->boxes().expect(explanations(2, 2, "0011"));
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+        QCOMPARE(box("Text2")->text(), QStringLiteral("3"));
+    }
+
+    void theOkButtonClosesOnlyTheMainScreen() {
+        convert("111", explanations(3, 1, "0111"));
+        QTest::mouseClick(button("Command5"), Qt::LeftButton);
+        QVERIFY(!main().isLoaded());
+        QVERIFY(p->program().startScreen().isVisible());
+        QCOMPARE(p->finishedCount(), 0);
+
+        // The start button brings a freshly loaded main screen.
+        openMainScreen();
+        QCOMPARE(box("Text1")->text(), QString());
+        QCOMPARE(box("Text2")->text(), QString());
+        QVERIFY(!button("Command2")->isEnabled());
+        QCOMPARE(logic::SharedState().timi, 7.0);
+        QCOMPARE(logic::SharedState().plithos, logic::Count{0});
+    }
+
+    void theCloseBoxClosesTheMainScreenAsItsOkButtonDoes() {
+        main().widget()->close();
+        QVERIFY(!main().isLoaded());
+        QVERIFY(p->program().startScreen().isVisible());
+        QCOMPARE(p->finishedCount(), 0);
+    }
+
+    void theFocusMovesInTheDesignsTabOrder_data() {
+        QTest::addColumn<bool>("methodsEnabled");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("methods disabled")
+            << false << QStringList{"Text1",    "Text2",    "Command4", "Command1",
+                                    "Command3", "Command5", "Command6", "Text1"};
+        QTest::newRow("methods enabled")
+            << true << QStringList{"Text1",    "Text2",    "Command4", "Command2", "Command1",
+                                   "Command3", "Command5", "Command6", "Text1"};
+    }
+    void theFocusMovesInTheDesignsTabOrder() {
+        QFETCH(bool, methodsEnabled);
+        QFETCH(QStringList, order);
+        if (methodsEnabled)
+            convert("1", explanations(1, 3, "0001"));
+        main().widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main().widget()));
+        box("Text1")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box("Text1"));
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+    }
+
+    void theControlsStandWhereTheDesignPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Shape1") << "Shape1" << QRect(240, 240, 7575, 7575);
+        QTest::newRow("Label1") << "Label1" << QRect(720, 480, 2535, 615);
+        QTest::newRow("Text1") << "Text1" << QRect(4065, 480, 3375, 615);
+        QTest::newRow("Command1") << "Command1" << QRect(537, 1440, 4095, 1080);
+        QTest::newRow("Command3") << "Command3" << QRect(4939, 1440, 2535, 1080);
+        QTest::newRow("Label2") << "Label2" << QRect(720, 3360, 2775, 615);
+        QTest::newRow("Text2") << "Text2" << QRect(4065, 3360, 2895, 735);
+        QTest::newRow("Command2") << "Command2" << QRect(1440, 4320, 5295, 855);
+        QTest::newRow("Command6") << "Command6" << QRect(1920, 5400, 4335, 1095);
+        QTest::newRow("Command4") << "Command4" << QRect(3120, 6720, 1935, 855);
+        QTest::newRow("Text3") << "Text3" << QRect(5760, 6960, 1815, 375);
+        QTest::newRow("Command5") << "Command5" << QRect(3120, 8040, 1815, 615);
+    }
+    void theControlsStandWhereTheDesignPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        auto* w = main().widget()->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->geometry(),
+                 forms::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(main().widget()->size(), QSize(534, 591)); // 8010 x 8865 twips
+        QCOMPARE(main().widget()->minimumSize(), main().widget()->maximumSize());
+    }
+
+    void theCaptionsAreTheDesignsToTheLetter() {
+        // The M and E of the decimal button are Latin, the rest Greek.
+        const QString decimal = button("Command6")->text();
+        QCOMPARE(decimal.left(2), QStringLiteral("ME"));
+        QCOMPARE(decimal.at(2), QChar(0x03A4)); // Greek capital tau
+        QCOMPARE(button("Command5")->text(), QStringLiteral("OK"));
+        QCOMPARE(control<QLabel>(main(), "Label1")->text(),
+                 QStringLiteral(u"ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ -->"));
+    }
+};
+
+QTEST_MAIN(SarvonTest)
+#include "sarvon_test.moc"

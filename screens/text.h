@@ -1,0 +1,13 @@
+// Between the text of a box and the code points the conversions work on.
+#pragma once
+
+#include "logic/conversions.h"
+
+#include <QString>
+
+namespace screens {
+
+logic::Text fromQString(const QString& text);
+QString toQString(logic::TextView text);
+
+} // namespace screens

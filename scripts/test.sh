@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything (debug, warnings as errors) and runs every test.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+scripts/install-packages.sh
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+ctest --preset dev "$@"

@@ -1,0 +1,46 @@
+#include "tests/support/gui_fixture.h"
+
+#include "logic/conversions.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace testing_support {
+
+ProgramUnderTest::ProgramUnderTest()
+    : runtime_(std::make_unique<forms::Runtime>(screens::kApplicationTitle)) {
+    logic::SharedState() = logic::Module1{};
+    QApplication::setQuitOnLastWindowClosed(false);
+    program_ = std::make_unique<screens::Program>(*runtime_);
+    finished_ = std::make_unique<QSignalSpy>(runtime_.get(), &forms::Runtime::finished);
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+    program_.reset();
+    finished_.reset();
+    runtime_.reset();
+    settle();
+}
+
+void typeText(QWidget* box, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A surrogate pair is one character and travels in one event.
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace testing_support

@@ -1,0 +1,46 @@
+// A fresh program for each GUI test: its runtime, its seven windows and a
+// clean shared state, torn down with every widget gone.
+#pragma once
+
+#include "screens/program.h"
+#include "tests/support/message_boxes.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace testing_support {
+
+class ProgramUnderTest {
+public:
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    screens::Program& program() { return *program_; }
+    forms::Runtime& runtime() { return *runtime_; }
+    MessageBoxes& boxes() { return boxes_; }
+    // How often the runtime said the program has stopped.
+    int finishedCount() const { return static_cast<int>(finished_->count()); }
+
+private:
+    std::unique_ptr<forms::Runtime> runtime_;
+    std::unique_ptr<screens::Program> program_;
+    std::unique_ptr<QSignalSpy> finished_;
+    MessageBoxes boxes_;
+};
+
+// Finds the control of a loaded window by its design name.
+template <class T> T* control(forms::Window& window, const char* name) {
+    return window.widget()->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Lets deferred deletions and posted events run.
+void settle();
+
+} // namespace testing_support
+
+namespace testing_support {
+// Types text into a box as a keyboard or an input method would, one
+// character (one code point) at a time; works for any script.
+void typeText(QWidget* box, const QString& text);
+} // namespace testing_support
