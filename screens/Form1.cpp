@@ -24,8 +24,8 @@ forms::WindowDesign Form1::design() const {
 Form1Controls Form1::build(QWidget& form) {
     using forms::designFont;
     Form1Controls c{};
-    c.Command1 = new forms::Button(&form, "Command1", caps::kOk, {3000, 7800, 2055, 495},
-                                   designFont(13.5));
+    c.Command1 =
+        new forms::Button(&form, "Command1", caps::kOk, {3000, 7800, 2055, 495}, designFont(13.5));
 
     c.Frame1 = forms::makeFrame(&form, "Frame1", caps::kFrame, {345, 465, 7815, 7215},
                                 designFont(12, true, true));

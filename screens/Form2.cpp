@@ -27,8 +27,8 @@ forms::WindowDesign Form2::design() const {
 Form2Controls Form2::build(QWidget& form) {
     using forms::designFont;
     Form2Controls c{};
-    c.Command1 = new forms::Button(&form, "Command1", caps::kOk, {2640, 7560, 2415, 735},
-                                   designFont(13.5));
+    c.Command1 =
+        new forms::Button(&form, "Command1", caps::kOk, {2640, 7560, 2415, 735}, designFont(13.5));
     c.Frame2 = forms::makeFrame(&form, "Frame2", caps::kFrame, {150, 210, 7455, 7095},
                                 designFont(12, true, true));
     QWidget* frame = c.Frame2;

@@ -23,8 +23,12 @@ int gridLine(int index, int cells, int extent) {
     return static_cast<int>(std::lround(double(index) * (extent - 1) / cells));
 }
 
-int columnLine(int index) { return gridLine(index, TablePicture::kColumns, TablePicture::kWidth); }
-int rowLine(int index) { return gridLine(index, TablePicture::kRows, TablePicture::kHeight); }
+int columnLine(int index) {
+    return gridLine(index, TablePicture::kColumns, TablePicture::kWidth);
+}
+int rowLine(int index) {
+    return gridLine(index, TablePicture::kRows, TablePicture::kHeight);
+}
 
 QString fourBinaryDigits(unsigned value) {
     QString digits;

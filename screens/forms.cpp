@@ -93,6 +93,8 @@ void Runtime::messageBox(const QString& prompt) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // No icon anywhere in the box, not even the theme's one on the button.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

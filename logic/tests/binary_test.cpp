@@ -348,6 +348,10 @@ struct HexTextCase {
     Text text;
 };
 
+void PrintTo(const HexTextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HexTextOf : public ::testing::TestWithParam<HexTextCase> {};
 
 TEST_P(HexTextOf, IsUpperCaseWithoutLeadingZeros) {

@@ -91,6 +91,10 @@ struct TimiCase {
     Text text;
 };
 
+void PrintTo(const TimiCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TimiTextOf : public ::testing::TestWithParam<TimiCase> {};
 
 TEST_P(TimiTextOf, IsItsDecimalDigitsOnly) {

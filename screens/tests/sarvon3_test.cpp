@@ -53,7 +53,9 @@ private:
 };
 
 // Whether a pixel is drawn dark, as the default line colour is.
-bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 100; }
+bool dark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 100;
+}
 
 } // namespace
 
@@ -127,8 +129,10 @@ void Sarvon3Test::captionsFontsAndColours() {
     QCOMPARE(run.box("Text1")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(run.box("Text2")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
-    QCOMPARE(run.box("Text1")->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(run.box("Text2")->palette().color(QPalette::Active, QPalette::Text), QColor(0, 192, 0));
+    QCOMPARE(run.box("Text1")->palette().color(QPalette::Active, QPalette::Text),
+             QColor(255, 0, 0));
+    QCOMPARE(run.box("Text2")->palette().color(QPalette::Active, QPalette::Text),
+             QColor(0, 192, 0));
     // The labels keep the window system's colours.
     QCOMPARE(label1->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::WindowText));
@@ -188,13 +192,27 @@ void Sarvon3Test::complementsOfTheEntry_data() {
     QTest::addColumn<QString>("ones");
     QTest::addColumn<QString>("twos");
     QTest::addColumn<bool>("twosEnabled");
-    QTest::newRow("carry stops inside: 0110") << "0110" << "1001" << "1010" << true;
-    QTest::newRow("leading zeros stay digits: 0011") << "0011" << "1100" << "1101" << true;
-    QTest::newRow("no padding to four: 111") << "111" << "000" << "001" << true;
-    QTest::newRow("a single 1") << "1" << "0" << "1" << true;
-    QTest::newRow("zeros only carry out: 000") << "000" << "111" << "1000" << false;
-    QTest::newRow("a single 0") << "0" << "1" << "10" << false;
-    QTest::newRow("empty entry") << "" << "" << "1" << false;
+    QTest::newRow("carry stops inside: 0110") << "0110"
+                                              << "1001"
+                                              << "1010" << true;
+    QTest::newRow("leading zeros stay digits: 0011") << "0011"
+                                                     << "1100"
+                                                     << "1101" << true;
+    QTest::newRow("no padding to four: 111") << "111"
+                                             << "000"
+                                             << "001" << true;
+    QTest::newRow("a single 1") << "1"
+                                << "0"
+                                << "1" << true;
+    QTest::newRow("zeros only carry out: 000") << "000"
+                                               << "111"
+                                               << "1000" << false;
+    QTest::newRow("a single 0") << "0"
+                                << "1"
+                                << "10" << false;
+    QTest::newRow("empty entry") << ""
+                                 << ""
+                                 << "1" << false;
     QTest::newRow("thirty zeros") << QString(30, u'0') << QString(30, u'1')
                                   << QStringLiteral("1") + QString(30, u'0') << false;
     QTest::newRow("thirty ones") << QString(30, u'1') << QString(30, u'0')

@@ -1,0 +1,430 @@
+// The decimal screen, opened the way a student opens it: the start screen's
+// start button, then the main screen's decimal-conversion button.
+#include "screens/captions.h"
+#include "screens/program.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+
+using testing_support::control;
+
+namespace {
+
+const QString kNotDecimal = QStringLiteral(u"ΠΡΟΣΟΧΗ ΔΕ ΔΩΣΑΤΕ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ");
+const QString kTooBig = QStringLiteral(u" ΠΡΟΣΟΧΗ ΔΩΣΑΤΕ ΠΟΛΥ ΜΕΓΑΛΟ ΑΡΙΘΜΟ");
+
+// A design rectangle in twips, as the window must show it in pixels.
+QRect fromTwips(const QRect& twips) {
+    const auto px = [](int t) { return qRound(t / 15.0); };
+    return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())};
+}
+
+// Types `text` key by key, each key carrying its own character, so that
+// characters outside Latin-1 arrive as a keyboard would send them.
+void type(QWidget* box, const QString& text) {
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// The three boxes, entry first.
+struct Boxes {
+    QString dekad, binar, hexa;
+    bool operator==(const Boxes&) const = default;
+};
+
+char* toString(const Boxes& b) {
+    return QTest::toString(QStringLiteral("dekadTxt \"%1\", BinarTxt \"%2\", hexaTxt \"%3\"")
+                               .arg(b.dekad, b.binar, b.hexa));
+}
+
+class DecimalRun {
+public:
+    DecimalRun() {
+        program().startScreen().show();
+        QTest::mouseClick(control<QPushButton>(program().startScreen(), "Command1"),
+                          Qt::LeftButton);
+        openFromMainScreen();
+    }
+
+    screens::Program& program() { return put_.program(); }
+    forms::Runtime& runtime() { return put_.runtime(); }
+    testing_support::MessageBoxes& boxes() { return put_.boxes(); }
+    screens::dekadikosFrm& screen() { return program().decimalScreen(); }
+
+    void openFromMainScreen() {
+        QTest::mouseClick(control<QPushButton>(program().mainScreen(), "Command6"), Qt::LeftButton);
+    }
+
+    forms::TextBox* box(const char* name) { return control<forms::TextBox>(screen(), name); }
+    QPushButton* button(const char* name) { return control<QPushButton>(screen(), name); }
+
+    void enter(const QString& entry) {
+        box("dekadTxt")->clear();
+        type(box("dekadTxt"), entry);
+    }
+    Boxes shown() {
+        return {box("dekadTxt")->text(), box("BinarTxt")->text(), box("hexaTxt")->text()};
+    }
+
+private:
+    testing_support::ProgramUnderTest put_;
+};
+
+// Every control of the design with its place in twips.
+const QList<QPair<QString, QRect>> kDesign = {
+    {"Label2", {3360, 360, 2895, 615}},    {"BinarTxt", {6720, 480, 3255, 495}},
+    {"Image1", {7560, 1320, 480, 480}},    {"transformCmd", {6120, 2160, 2775, 975}},
+    {"Label1", {0, 2280, 2895, 615}},      {"dekadTxt", {3120, 2280, 2055, 495}},
+    {"Image2", {7680, 3720, 480, 480}},    {"lblhexa", {3240, 4560, 3375, 615}},
+    {"hexaTxt", {7080, 4680, 2535, 495}},  {"Command1", {1425, 5640, 4215, 855}},
+    {"Command2", {6465, 5640, 2415, 855}},
+};
+
+} // namespace
+
+class DekadikosTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsStandWhereTheDesignPutsThem_data();
+    void controlsStandWhereTheDesignPutsThem();
+    void captionsFontsAndColours_data();
+    void captionsFontsAndColours();
+    void binaryBoxExplainsTheHalvingInItsTooltip();
+    void windowIsSizableTitledForm1AndPlacedByTheWindowSystem();
+    void resizingMovesNoControl();
+    void focusStartsOnTheConvertButtonAndFollowsTheTabOrder();
+    void enterAndEscapePressNoButton();
+
+    void acceptedEntries_data();
+    void acceptedEntries();
+    void refusedEntriesShowTheMessageOverTheOldBoxes_data();
+    void refusedEntriesShowTheMessageOverTheOldBoxes();
+    void typedResultsAreOverwritten();
+    void newDataEmptiesTheBoxes();
+    void okButtonAndCloseBoxUnloadAndTheNextLoadStartsEmpty_data();
+    void okButtonAndCloseBoxUnloadAndTheNextLoadStartsEmpty();
+    void showingItAgainKeepsItsBoxes();
+    void keepsWorkingAfterTheMainScreenIsClosed();
+};
+
+// ---------------------------------------------------------------------------
+// The design
+
+void DekadikosTest::controlsStandWhereTheDesignPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    for (const auto& [name, twips] : kDesign)
+        QTest::newRow(qPrintable(name)) << name << twips;
+}
+
+void DekadikosTest::controlsStandWhereTheDesignPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    DecimalRun run;
+    auto* widget = run.screen().widget()->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), fromTwips(twips));
+}
+
+void DekadikosTest::captionsFontsAndColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // labels and buttons
+    QTest::addColumn<int>("pixelSize");   // points * 4 / 3
+    QTest::addColumn<QColor>("colour");   // invalid: the window system's
+    namespace caps = captions::dekadikos;
+    const QColor prompt(128, 0, 0);
+    QTest::newRow("Label2") << "Label2" << caps::kBinaryResult << 16 << prompt;
+    QTest::newRow("BinarTxt") << "BinarTxt" << QString() << 13 << QColor();
+    QTest::newRow("transformCmd") << "transformCmd" << caps::kConvert << 16 << QColor();
+    QTest::newRow("Label1") << "Label1" << caps::kEnterDecimal << 16 << prompt;
+    QTest::newRow("dekadTxt") << "dekadTxt" << QString() << 16 << QColor(192, 0, 0);
+    QTest::newRow("lblhexa") << "lblhexa" << caps::kHexResult << 16 << prompt;
+    QTest::newRow("hexaTxt") << "hexaTxt" << QString() << 16 << QColor(0, 128, 0);
+    QTest::newRow("Command1") << "Command1" << caps::kNewData << 16 << QColor();
+    QTest::newRow("Command2") << "Command2" << caps::kOk << 18 << QColor();
+}
+
+void DekadikosTest::captionsFontsAndColours() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFETCH(QColor, colour);
+    DecimalRun run;
+    auto* widget = run.screen().widget()->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QVERIFY(widget->font().bold());
+    QVERIFY(!widget->font().underline());
+
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    } else if (auto* button = qobject_cast<forms::Button*>(widget)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(button->hasPicture());
+        QCOMPARE(button->palette().color(QPalette::ButtonText),
+                 QApplication::palette().color(QPalette::ButtonText));
+    } else {
+        auto* box = qobject_cast<forms::TextBox*>(widget);
+        QVERIFY(box);
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(!box->isReadOnly());
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(box->palette().color(QPalette::Text),
+                 colour.isValid() ? colour : QApplication::palette().color(QPalette::Text));
+    }
+}
+
+void DekadikosTest::binaryBoxExplainsTheHalvingInItsTooltip() {
+    DecimalRun run;
+    const QString tip = run.box("BinarTxt")->toolTip();
+    QCOMPARE(tip, captions::dekadikos::kBinaryTip);
+    QCOMPARE(tip.size(), 161);
+    QVERIFY(run.box("dekadTxt")->toolTip().isEmpty());
+    QVERIFY(run.box("hexaTxt")->toolTip().isEmpty());
+}
+
+void DekadikosTest::windowIsSizableTitledForm1AndPlacedByTheWindowSystem() {
+    DecimalRun run;
+    QWidget* form = run.screen().widget();
+    QVERIFY(run.screen().isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    QCOMPARE(form->size(), QSize(687, 457));
+    QVERIFY(form->minimumSize() != form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+
+    // Not centred by the program, and not at the stored 60, 360 twips (4, 24).
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(form->pos() != screen.center() - QPoint(687 / 2, 457 / 2));
+    QVERIFY(form->pos() != QPoint(4, 24));
+}
+
+void DekadikosTest::resizingMovesNoControl() {
+    DecimalRun run;
+    QWidget* form = run.screen().widget();
+    for (const QSize size : {QSize(900, 600), QSize(300, 200), QSize(687, 457)}) {
+        form->resize(size);
+        testing_support::settle();
+        QCOMPARE(form->size(), size);
+        for (const auto& [name, twips] : kDesign)
+            QVERIFY2(form->findChild<QWidget*>(name)->geometry() == fromTwips(twips),
+                     qPrintable(QStringLiteral("%1 moved at %2x%3")
+                                    .arg(name)
+                                    .arg(size.width())
+                                    .arg(size.height())));
+    }
+}
+
+void DekadikosTest::focusStartsOnTheConvertButtonAndFollowsTheTabOrder() {
+    DecimalRun run;
+    QVERIFY(QTest::qWaitForWindowActive(run.screen().widget()));
+    QCOMPARE(QApplication::focusWidget(), run.button("transformCmd"));
+    const QList<QWidget*> order = {run.box("dekadTxt"),    run.box("hexaTxt"),
+                                   run.box("BinarTxt"),    run.button("Command1"),
+                                   run.button("Command2"), run.button("transformCmd")};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void DekadikosTest::enterAndEscapePressNoButton() {
+    DecimalRun run;
+    for (const char* name : {"transformCmd", "Command1", "Command2"}) {
+        QVERIFY(!run.button(name)->isDefault());
+        QVERIFY(!run.button(name)->autoDefault());
+    }
+    run.enter(QStringLiteral("5"));
+    run.box("dekadTxt")->setFocus();
+    QTest::keyClick(run.box("dekadTxt"), Qt::Key_Return);
+    QTest::keyClick(run.box("dekadTxt"), Qt::Key_Enter);
+    QTest::keyClick(run.box("dekadTxt"), Qt::Key_Escape);
+    QVERIFY(run.boxes().satisfied());
+    QVERIFY(run.screen().isVisible());
+    QCOMPARE(run.shown(), (Boxes{"5", "", ""}));
+}
+
+// ---------------------------------------------------------------------------
+// Conversions
+
+void DekadikosTest::acceptedEntries_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("binary");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << "0";
+    QTest::newRow("empty entry is zero") << ""
+                                         << "0"
+                                         << "0";
+    QTest::newRow("one") << "1"
+                         << "1"
+                         << "1";
+    QTest::newRow("two") << "2"
+                         << "10"
+                         << "2";
+    QTest::newRow("five") << "5"
+                          << "101"
+                          << "5";
+    QTest::newRow("leading zeros add nothing") << "0000000000000005"
+                                               << "101"
+                                               << "5";
+    QTest::newRow("largest: thirty ones") << "1073741823" << QString(30, u'1') << "3FFFFFFF";
+}
+
+void DekadikosTest::acceptedEntries() {
+    QFETCH(QString, entry);
+    QFETCH(QString, binary);
+    QFETCH(QString, hex);
+    DecimalRun run;
+    run.enter(entry);
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{entry, binary, hex}));
+    // A second press of the same entry gives the same results.
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{entry, binary, hex}));
+}
+
+void DekadikosTest::refusedEntriesShowTheMessageOverTheOldBoxes_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two to the thirty") << "1073741824" << kTooBig;
+    QTest::newRow("eleven nines") << QString(11, u'9') << kTooBig;
+    QTest::newRow("letter at the end") << "12a" << kNotDecimal;
+    QTest::newRow("minus sign") << "-5" << kNotDecimal;
+    QTest::newRow("plus sign") << "+5" << kNotDecimal;
+    QTest::newRow("space before") << " 7" << kNotDecimal;
+    QTest::newRow("space after") << "7 " << kNotDecimal;
+    QTest::newRow("decimal point") << "1.0" << kNotDecimal;
+    QTest::newRow("full-width digits") << QStringLiteral(u"１２") << kNotDecimal;
+    QTest::newRow("letter before a too-big value") << "a" + QString(11, u'9') << kNotDecimal;
+}
+
+void DekadikosTest::refusedEntriesShowTheMessageOverTheOldBoxes() {
+    QFETCH(QString, entry);
+    QFETCH(QString, message);
+    DecimalRun run;
+    run.enter(QStringLiteral("5"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    run.enter(entry);
+    QCOMPARE(run.box("dekadTxt")->text(), entry);
+
+    // While the message is up, the boxes still show what they held.
+    Boxes duringMessage;
+    run.boxes().expect(message, [&] { duringMessage = run.shown(); });
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(duringMessage, (Boxes{entry, "101", "5"}));
+    QCOMPARE(run.shown(), (Boxes{"", "", ""}));
+
+    QCOMPARE(run.boxes().seen().size(), 1);
+    const testing_support::SeenBox& box = run.boxes().seen().first();
+    QCOMPARE(box.icon, int(QMessageBox::NoIcon));
+    QCOMPARE(box.buttons, 1);
+    QVERIFY(box.okButton);
+    QVERIFY(box.applicationModal);
+    QCOMPARE(box.title, screens::kApplicationTitle);
+
+    // After the refusal the next conversion is as the first after loading.
+    run.enter(QStringLiteral("6"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{"6", "110", "6"}));
+}
+
+void DekadikosTest::typedResultsAreOverwritten() {
+    DecimalRun run;
+    type(run.box("BinarTxt"), QStringLiteral("abc"));
+    type(run.box("hexaTxt"), QStringLiteral("12a"));
+    QCOMPARE(run.box("hexaTxt")->text(), QStringLiteral("12a"));
+    run.enter(QStringLiteral("10"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{"10", "1010", "A"}));
+}
+
+void DekadikosTest::newDataEmptiesTheBoxes() {
+    DecimalRun run;
+    run.enter(QStringLiteral("255"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{"255", "11111111", "FF"}));
+    ANSWERED_CLICK(run.boxes(), run.button("Command1"));
+    QCOMPARE(run.shown(), (Boxes{"", "", ""}));
+    QVERIFY(run.screen().isVisible());
+    run.enter(QStringLiteral("5"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{"5", "101", "5"}));
+}
+
+// ---------------------------------------------------------------------------
+// Loading and unloading
+
+void DekadikosTest::okButtonAndCloseBoxUnloadAndTheNextLoadStartsEmpty_data() {
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("OK button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void DekadikosTest::okButtonAndCloseBoxUnloadAndTheNextLoadStartsEmpty() {
+    QFETCH(bool, byCloseBox);
+    DecimalRun run;
+    run.enter(QStringLiteral("5"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QPointer<QWidget> first = run.screen().widget();
+    if (byCloseBox)
+        first->close();
+    else
+        ANSWERED_CLICK(run.boxes(), run.button("Command2"));
+    QVERIFY(!run.screen().isLoaded());
+    testing_support::settle();
+    QVERIFY(first.isNull());
+    QVERIFY(run.program().mainScreen().isVisible());
+
+    run.openFromMainScreen();
+    QVERIFY(run.screen().isVisible());
+    QCOMPARE(run.shown(), (Boxes{"", "", ""}));
+    run.enter(QStringLiteral("2"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{"2", "10", "2"}));
+}
+
+void DekadikosTest::showingItAgainKeepsItsBoxes() {
+    DecimalRun run;
+    run.enter(QStringLiteral("5"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QPointer<QWidget> first = run.screen().widget();
+    type(run.box("dekadTxt"), QStringLiteral("7"));
+    run.openFromMainScreen();
+    QCOMPARE(run.screen().widget(), first.data());
+    QCOMPARE(run.shown(), (Boxes{"57", "101", "5"}));
+}
+
+void DekadikosTest::keepsWorkingAfterTheMainScreenIsClosed() {
+    DecimalRun run;
+    QTest::mouseClick(control<QPushButton>(run.program().mainScreen(), "Command5"), Qt::LeftButton);
+    testing_support::settle();
+    QVERIFY(!run.program().mainScreen().isLoaded());
+    QVERIFY(run.screen().isVisible());
+    QCOMPARE(run.runtime().ended(), false);
+
+    run.enter(QStringLiteral("1073741823"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{"1073741823", QString(30, u'1'), "3FFFFFFF"}));
+    run.enter(QStringLiteral("x"));
+    run.boxes().expect(kNotDecimal);
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(run.shown(), (Boxes{"", "", ""}));
+}
+
+QTEST_MAIN(DekadikosTest)
+#include "dekadikos_test.moc"

@@ -1,0 +1,578 @@
+// The methods menu and the two method screens, reached as a student reaches
+// them: start screen, main screen, a conversion with its three explanations,
+// the methods button, then the menu's buttons.
+#include "logic/conversions.h"
+#include "logic/messages.h"
+#include "screens/TablePicture.h"
+#include "screens/captions.h"
+#include "screens/text.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QScreen>
+#include <QtTest>
+
+#include <climits>
+#include <optional>
+#include <vector>
+
+using testing_support::control;
+using testing_support::ProgramUnderTest;
+
+namespace {
+
+QString q(std::u32string_view text) {
+    return screens::toQString(text);
+}
+
+QStringList explanations(int bits, int zeros, const QString& padded) {
+    return {q(logic::messages::kBitsGiven) + QString::number(bits),
+            q(logic::messages::kZerosAddedBefore) + QString::number(zeros) +
+                q(logic::messages::kZerosAddedAfter),
+            q(logic::messages::kBecame) + QLatin1Char(' ') + padded};
+}
+
+// What a method screen shows for one converted entry.
+struct Shown {
+    QString entry;
+    QString groups; // the main screen's hidden text of 4-bit groups
+    QString hex;
+    QString expansion;
+    QString decimal;
+};
+
+const Shown k10101{"10101", " 0001  0101  ", "15", "1*2^ 4+  0*2^ 3+  1*2^ 2+  0*2^ 1+  1*2^ 0+  ",
+                   "21"};
+const Shown k110110{"110110", " 0011  0110  ", "36",
+                    "1*2^ 5+  1*2^ 4+  0*2^ 3+  1*2^ 2+  1*2^ 1+  0*2^ 0+  ", "54"};
+
+enum class Method { First, Second };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Method)
+
+class MethodsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<ProgramUnderTest> p;
+
+    screens::sarvon& main() { return p->program().mainScreen(); }
+    screens::Form5& menu() { return p->program().methodsMenu(); }
+    screens::Form1& first() { return p->program().firstMethod(); }
+    screens::Form2& second() { return p->program().secondMethod(); }
+    forms::Window& method(Method m) {
+        return m == Method::First ? static_cast<forms::Window&>(first()) : second();
+    }
+
+    static forms::TextBox* box(forms::Window& w, const char* name) {
+        return control<forms::TextBox>(w, name);
+    }
+    static forms::Button* button(forms::Window& w, const char* name) {
+        return control<forms::Button>(w, name);
+    }
+    static void click(forms::Window& w, const char* name) {
+        QTest::mouseClick(button(w, name), Qt::LeftButton);
+    }
+
+    void openMainScreen() {
+        p->program().startScreen().show();
+        click(p->program().startScreen(), "Command1");
+        QVERIFY(main().isVisible());
+    }
+
+    // Types the entry on the main screen and converts it, answering the
+    // three explanations.
+    void convert(const QString& entry, int zeros, const QString& padded) {
+        box(main(), "Text1")->clear();
+        QTest::keyClicks(box(main(), "Text1"), entry);
+        p->boxes().expect(explanations(int(entry.size()), zeros, padded));
+        ANSWERED_CLICK(p->boxes(), button(main(), "Command1"));
+    }
+    void convert10101() { convert("10101", 3, "00010101"); }
+    void convert110110() { convert("110110", 2, "00110110"); }
+
+    void openMenu() {
+        click(main(), "Command2");
+        QVERIFY(menu().isVisible());
+    }
+    void openMethod(Method m) {
+        click(menu(), m == Method::First ? "Command1" : "Command2");
+        QVERIFY(method(m).isVisible());
+        QVERIFY2(menu().isVisible(), "the menu stays open beside a method screen");
+    }
+
+    void checkFirst(const Shown& s) {
+        QCOMPARE(box(first(), "Text1")->text(), s.entry);
+        QCOMPARE(box(first(), "Text2")->text(), s.groups);
+        QCOMPARE(box(first(), "Text3")->text(), s.hex);
+    }
+    // The second method's entry and expansion may come from an older entry
+    // than its values.
+    void checkSecond(const Shown& entry, const Shown& values) {
+        QCOMPARE(box(second(), "Text4")->text(), entry.entry);
+        QCOMPARE(box(second(), "Text5")->text(), entry.expansion);
+        QCOMPARE(box(second(), "Text6")->text(), values.decimal);
+        QCOMPARE(box(second(), "Text7")->text(), values.hex);
+    }
+    void checkShown(Method m, const Shown& s) {
+        if (m == Method::First)
+            checkFirst(s);
+        else
+            checkSecond(s, s);
+    }
+
+    static void addMethodRows() {
+        QTest::addColumn<Method>("m");
+        QTest::newRow("first method") << Method::First;
+        QTest::newRow("second method") << Method::Second;
+    }
+
+private slots:
+    void init() {
+        p.emplace();
+        openMainScreen();
+    }
+    void cleanup() { p.reset(); }
+
+    // ---- what the method screens show, and when they take it
+
+    void bothMethodsShowTheConvertedNumber() {
+        convert10101();
+        openMenu();
+        openMethod(Method::Second);
+        checkSecond(k10101, k10101);
+        openMethod(Method::First);
+        checkFirst(k10101);
+    }
+
+    void theEmptyEntryIsShownAsZero() {
+        convert("", 0, "");
+        openMenu();
+        openMethod(Method::Second);
+        checkSecond({"", " ", "0", "", "0"}, {"", " ", "0", "", "0"});
+        openMethod(Method::First);
+        checkFirst({"", " ", "0", "", "0"});
+    }
+
+    void aLoadedMethodScreenKeepsItsTextsAfterOkAndANewConversion_data() { addMethodRows(); }
+    void aLoadedMethodScreenKeepsItsTextsAfterOkAndANewConversion() {
+        QFETCH(Method, m);
+        convert10101();
+        openMenu();
+        openMethod(m);
+
+        click(method(m), "Command1");
+        QVERIFY(!method(m).isVisible());
+        QVERIFY(method(m).isLoaded());
+
+        convert110110();
+        openMethod(m);
+        checkShown(m, k10101);
+    }
+
+    void newDataUnloadsBothMethodsAndTheNextOpeningTakesTheEmptyBoxes() {
+        convert10101();
+        openMenu();
+        openMethod(Method::First);
+        openMethod(Method::Second);
+
+        click(main(), "Command3");
+        QVERIFY(!first().isLoaded());
+        QVERIFY(!second().isLoaded());
+        QVERIFY(menu().isVisible());
+
+        // The boxes are empty now, the last conversion's values are not.
+        openMethod(Method::Second);
+        checkSecond({"", "", "", "", ""}, k10101);
+        QVERIFY2(first().isLoaded() && !first().isVisible(),
+                 "the second method loads the first one unseen for its entry");
+        checkFirst({"", " ", " ", "", ""});
+    }
+
+    void theCloseBoxUnloadsAndTheNextOpeningTakesFreshTexts_data() { addMethodRows(); }
+    void theCloseBoxUnloadsAndTheNextOpeningTakesFreshTexts() {
+        QFETCH(Method, m);
+        convert10101();
+        openMenu();
+        openMethod(m);
+
+        method(m).widget()->close();
+        QVERIFY(!method(m).isLoaded());
+
+        convert110110();
+        openMethod(m);
+        if (m == Method::First) {
+            checkFirst(k110110);
+        } else {
+            // The first method screen, loaded unseen the first time, still
+            // holds the older entry: its expansion comes with the new values.
+            checkSecond(k10101, k110110);
+        }
+    }
+
+    void theSecondMethodOpenedFirstLoadsTheFirstMethodUnseen() {
+        convert10101();
+        openMenu();
+        openMethod(Method::Second);
+        QVERIFY(first().isLoaded());
+        QVERIFY(!first().isVisible());
+
+        convert110110();
+        openMethod(Method::First);
+        checkFirst(k10101);
+    }
+
+    void aMethodOpenedAfterTheMainScreenClosedCopiesAFreshUnseenMainScreen() {
+        convert10101();
+        openMenu();
+        click(main(), "Command5");
+        QVERIFY(!main().isLoaded());
+
+        openMethod(Method::First);
+        QVERIFY(main().isLoaded());
+        QVERIFY(!main().isVisible());
+        checkFirst({"", "", "", "", ""});
+    }
+
+    // ---- the menu's way back
+
+    void theBackButtonShowsTheMainScreenAndHidesTheMenu_data() {
+        QTest::addColumn<bool>("mainClosed");
+        QTest::newRow("main screen still open") << false;
+        QTest::newRow("main screen closed with its OK") << true;
+    }
+    void theBackButtonShowsTheMainScreenAndHidesTheMenu() {
+        QFETCH(bool, mainClosed);
+        convert10101();
+        openMenu();
+        if (mainClosed) {
+            click(main(), "Command5");
+            QVERIFY(!main().isLoaded());
+        }
+
+        click(menu(), "Command3");
+        QVERIFY(main().isVisible());
+        QVERIFY(!menu().isVisible());
+        QVERIFY(menu().isLoaded());
+        // A closed main screen comes back freshly loaded; an open one as it was.
+        QCOMPARE(box(main(), "Text1")->text(), mainClosed ? QString() : QStringLiteral("10101"));
+        QCOMPARE(button(main(), "Command2")->isEnabled(), !mainClosed);
+
+        // The menu shown again from the main screen offers the same buttons.
+        if (mainClosed)
+            convert10101();
+        openMenu();
+        QVERIFY(button(menu(), "Command1")->isEnabled());
+        QVERIFY(button(menu(), "Command2")->isEnabled());
+        QVERIFY(button(menu(), "Command3")->isEnabled());
+    }
+
+    // ---- the boxes
+
+    void onlyTheCopiedEntriesRefuseTyping_data() {
+        QTest::addColumn<Method>("m");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("first method, entry") << Method::First << "Text1" << true;
+        QTest::newRow("first method, groups") << Method::First << "Text2" << true;
+        QTest::newRow("first method, hexadecimal") << Method::First << "Text3" << true;
+        QTest::newRow("second method, entry") << Method::Second << "Text4" << true;
+        QTest::newRow("second method, expansion") << Method::Second << "Text5" << false;
+        QTest::newRow("second method, decimal") << Method::Second << "Text6" << false;
+        QTest::newRow("second method, hexadecimal") << Method::Second << "Text7" << false;
+    }
+    void onlyTheCopiedEntriesRefuseTyping() {
+        QFETCH(Method, m);
+        QFETCH(QString, name);
+        QFETCH(bool, locked);
+        convert10101();
+        openMenu();
+        openMethod(m);
+        forms::TextBox* target = box(method(m), qPrintable(name));
+        const QString before = target->text();
+        QVERIFY(!before.isEmpty());
+
+        target->setFocus();
+        target->end(false);
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClicks(target, "01x");
+        QCOMPARE(target->text(), locked ? before : before.chopped(1) + "01x");
+    }
+
+    // ---- focus
+
+    void theFocusMovesInTheDesignsTabOrder_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("methods menu") << "Form5" << QStringList{"Command1", "Command2", "Command3"};
+        QTest::newRow("first method")
+            << "Form1" << QStringList{"Text3", "Text2", "Text1", "Command1"};
+        QTest::newRow("second method")
+            << "Form2" << QStringList{"Text4", "Text5", "Text6", "Text7", "Command1"};
+    }
+    void theFocusMovesInTheDesignsTabOrder() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        convert10101();
+        openMenu();
+        forms::Window* shown = &menu();
+        if (window == "Form1") {
+            openMethod(Method::First);
+            shown = &first();
+        } else if (window == "Form2") {
+            openMethod(Method::Second);
+            shown = &second();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(shown->widget()));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->window(), shown->widget());
+
+        // Once round the window and back to the first control.
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order + QStringList{order.first()});
+    }
+
+    // ---- the designs
+
+    void theWindowsHaveTheirCaptionSizeAndPlace_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("methods menu") << "Form5" << 8355.0 << 6300.0 << true;
+        QTest::newRow("first method") << "Form1" << 8355.0 << 8385.0 << false;
+        QTest::newRow("second method") << "Form2" << 7755.0 << 8460.0 << true;
+    }
+    void theWindowsHaveTheirCaptionSizeAndPlace() {
+        QFETCH(QString, window);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(bool, centred);
+        forms::Window& w = window == "Form5"   ? static_cast<forms::Window&>(menu())
+                           : window == "Form1" ? static_cast<forms::Window&>(first())
+                                               : second();
+        QWidget* form = w.widget();
+        QCOMPARE(form->windowTitle(), window);
+        const QSize client(forms::pixels(width), forms::pixels(height));
+        QCOMPARE(form->minimumSize(), client);
+        QCOMPARE(form->maximumSize(), client);
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        if (centred) {
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            QVERIFY(std::abs(form->geometry().center().x() - screen.center().x()) <= 1);
+            QVERIFY(std::abs(form->geometry().center().y() - screen.center().y()) <= 1);
+        }
+    }
+
+    void theControlsStandWhereTheDesignPutsThem_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent"); // a frame, or the window itself
+        QTest::addColumn<QRect>("twips");
+        auto row = [](const char* window, const char* name, const char* parent, QRect twips) {
+            QTest::addRow("%s %s", window, name) << window << name << parent << twips;
+        };
+        row("Form5", "Command1", "Form5", {2370, 480, 3495, 1575});
+        row("Form5", "Command2", "Form5", {2370, 2303, 3495, 1575});
+        row("Form5", "Command3", "Form5", {2370, 4223, 3495, 1575});
+        row("Form1", "Command1", "Form1", {3000, 7800, 2055, 495});
+        row("Form1", "Picture1", "Form1", {480, 840, 4815, 4815});
+        row("Form1", "Frame1", "Form1", {345, 465, 7815, 7215});
+        row("Form1", "Text1", "Frame1", {360, 5400, 2895, 495});
+        row("Form1", "Label1", "Frame1", {3480, 5520, 735, 255});
+        row("Form1", "Text2", "Frame1", {4320, 5400, 3255, 495});
+        row("Form1", "Label2", "Frame1", {480, 6360, 735, 255});
+        row("Form1", "Text3", "Frame1", {1320, 6240, 1335, 495});
+        row("Form2", "Command1", "Form2", {2640, 7560, 2415, 735});
+        row("Form2", "Frame2", "Form2", {150, 210, 7455, 7095});
+        row("Form2", "Text4", "Frame2", {600, 1440, 3495, 615});
+        row("Form2", "Picture2", "Frame2", {1200, 2115, 495, 495});
+        row("Form2", "Text5", "Frame2", {600, 2760, 6495, 615});
+        row("Form2", "Picture3", "Frame2", {1200, 3435, 495, 495});
+        row("Form2", "Text6", "Frame2", {600, 4080, 1455, 495});
+        row("Form2", "Label3", "Frame2", {2880, 4080, 2775, 615});
+        row("Form2", "Picture4", "Frame2", {1200, 4680, 495, 495});
+        row("Form2", "Text7", "Frame2", {600, 5400, 1575, 615});
+        row("Form2", "Label4", "Frame2", {3000, 5400, 2535, 615});
+    }
+    void theControlsStandWhereTheDesignPutsThem() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, twips);
+        forms::Window& w = window == "Form5"   ? static_cast<forms::Window&>(menu())
+                           : window == "Form1" ? static_cast<forms::Window&>(first())
+                                               : second();
+        auto* c = control<QWidget>(w, qPrintable(name));
+        QVERIFY(c);
+        QCOMPARE(c->parentWidget()->objectName(), parent);
+        QCOMPARE(c->geometry(),
+                 forms::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    }
+
+    void theTableStandsWhollyInFrontOfTheFrame() {
+        auto* box = control<QFrame>(first(), "Picture1");
+        auto* table = control<screens::TablePicture>(first(), "Table");
+        QVERIFY(box && table);
+        QCOMPARE(table->parentWidget(), box);
+        QCOMPARE(table->size(), QSize(318, 314));
+        QCOMPARE(table->pos(), box->contentsRect().topLeft());
+        QVERIFY(box->contentsRect().contains(table->geometry()));
+        // Where the table and the frame overlap, the table is what is seen.
+        QWidget* form = first().widget();
+        for (QPoint corner : {table->geometry().topLeft(), table->geometry().bottomRight()}) {
+            const QPoint at = box->mapTo(form, corner);
+            QCOMPARE(form->childAt(at), static_cast<QWidget*>(table));
+        }
+    }
+
+    void theFrameCaptionsAndTheFirstWindowFontAreUnderlined() {
+        QVERIFY(first().widget()->font().underline());
+        for (forms::Window* w :
+             {static_cast<forms::Window*>(&first()), static_cast<forms::Window*>(&second())}) {
+            for (QWidget* c : w->widget()->findChildren<QWidget*>()) {
+                const bool frame = qobject_cast<QGroupBox*>(c) != nullptr;
+                const bool text = qobject_cast<forms::TextBox*>(c) ||
+                                  qobject_cast<forms::Label*>(c) || qobject_cast<forms::Button*>(c);
+                if (frame || text)
+                    QVERIFY2(c->font().underline() == frame,
+                             qPrintable(w->designName() + " " + c->objectName()));
+            }
+        }
+    }
+
+    // ---- the table picture
+
+    void theTableCellsHoldTheHeadsAndTheSixteenValues_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("cells");
+        namespace caps = captions::form1;
+        QTest::newRow("heads") << 0
+                               << QStringList{caps::kDecimalHead, caps::kHexHead,
+                                              caps::kBinaryHead};
+        QTest::newRow("0") << 1 << QStringList{"0", "0", "0000"};
+        QTest::newRow("5") << 6 << QStringList{"5", "5", "0101"};
+        QTest::newRow("9") << 10 << QStringList{"9", "9", "1001"};
+        QTest::newRow("10") << 11 << QStringList{"10", "A", "1010"};
+        QTest::newRow("12") << 13 << QStringList{"12", "C", "1100"};
+        QTest::newRow("15") << 16 << QStringList{"15", "F", "1111"};
+    }
+    void theTableCellsHoldTheHeadsAndTheSixteenValues() {
+        QFETCH(int, row);
+        QFETCH(QStringList, cells);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(screens::TablePicture::cellText(row, c), cells[c]);
+    }
+
+    void theTablePictureIsAGridWithCentredText_data() {
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("one pixel a pixel") << 1;
+        QTest::newRow("two device pixels a pixel") << 2;
+    }
+    void theTablePictureIsAGridWithCentredText() {
+        QFETCH(int, ratio);
+        screens::TablePicture table;
+        QImage image(QSize(318, 314) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::green);
+        table.render(&image);
+
+        const auto black = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
+        const auto white = [&](int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); };
+        const auto red = [&](int x, int y) {
+            const QRgb c = image.pixel(x, y);
+            return qRed(c) > 160 && qGreen(c) < 120 && qBlue(c) < 120;
+        };
+        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+
+        // The grid lines, found along the first pixels inside the top-left cell.
+        const auto lines = [&](bool across) {
+            std::vector<std::pair<int, int>> runs; // first pixel and length
+            const int extent = across ? image.width() : image.height();
+            for (int i = 0; i < extent; ++i) {
+                const bool b = across ? black(i, ratio) : black(ratio, i);
+                if (!b)
+                    continue;
+                if (!runs.empty() && runs.back().first + runs.back().second == i)
+                    ++runs.back().second;
+                else
+                    runs.push_back({i, 1});
+            }
+            return runs;
+        };
+        const auto columns = lines(true);
+        const auto rows = lines(false);
+        QCOMPARE(int(columns.size()), 4);
+        QCOMPARE(int(rows.size()), 18);
+        for (const auto& run : columns)
+            QCOMPARE(run.second, ratio); // one crisp pixel wide
+        for (const auto& run : rows)
+            QCOMPARE(run.second, ratio);
+        QCOMPARE(columns.front().first, 0);
+        QCOMPARE(columns.back().first + ratio, image.width());
+        QCOMPARE(rows.front().first, 0);
+        QCOMPARE(rows.back().first + ratio, image.height());
+        // Equal cells, as far as whole pixels allow.
+        const auto equal = [&](const std::vector<std::pair<int, int>>& runs) {
+            int shortest = INT_MAX, longest = 0;
+            for (std::size_t i = 1; i < runs.size(); ++i) {
+                const int step = (runs[i].first - runs[i - 1].first) / ratio;
+                shortest = std::min(shortest, step);
+                longest = std::max(longest, step);
+            }
+            return longest - shortest <= 1;
+        };
+        QVERIFY(equal(columns));
+        QVERIFY(equal(rows));
+
+        for (int r = 0; r < 17; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                const QRect cell(QPoint(columns[c].first + ratio, rows[r].first + ratio),
+                                 QPoint(columns[c + 1].first - 1, rows[r + 1].first - 1));
+                const QString where = QStringLiteral("row %1 column %2").arg(r).arg(c);
+                int redInk = 0, blackInk = 0;
+                QRect ink;
+                for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        const bool edge = x == cell.left() || x == cell.right() ||
+                                          y == cell.top() || y == cell.bottom();
+                        if (edge) {
+                            // Nothing touches the grid: every text fits its cell.
+                            QVERIFY2(white(x, y), qPrintable(where));
+                            continue;
+                        }
+                        redInk += red(x, y);
+                        blackInk += dark(x, y) && !red(x, y);
+                        if (!white(x, y))
+                            ink |= QRect(x, y, 1, 1);
+                    }
+                }
+                if (r == 0) {
+                    QVERIFY2(redInk > 40 * ratio * ratio && blackInk == 0, qPrintable(where));
+                } else {
+                    QVERIFY2(blackInk > 8 * ratio * ratio && redInk == 0, qPrintable(where));
+                }
+                // Centred: about as much room on either side of the ink.
+                const int leftRoom = ink.left() - cell.left();
+                const int rightRoom = cell.right() - ink.right();
+                const int topRoom = ink.top() - cell.top();
+                const int bottomRoom = cell.bottom() - ink.bottom();
+                QVERIFY2(std::abs(leftRoom - rightRoom) <= 2 * ratio, qPrintable(where));
+                QVERIFY2(std::abs(topRoom - bottomRoom) <= 3 * ratio, qPrintable(where));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(MethodsTest)
+#include "methods_test.moc"

@@ -1,0 +1,103 @@
+// Drives the program through its seven windows with sample entries and saves
+// what is on the screen for each one, for the README and for looking at.
+//   screenshots OUTPUT-DIR
+// Run on a real display (scripts/screenshots.sh runs it under Xvfb).
+#include "logic/messages.h"
+#include "screens/program.h"
+#include "screens/text.h"
+#include "tests/support/gui_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+using testing_support::control;
+
+namespace {
+
+QString outputDir;
+bool ok = true;
+
+void save(QWidget* window, const QString& name) {
+    QTest::qWait(150); // let the window system draw it
+    QScreen* screen = window->screen();
+    const QRect frame = window->frameGeometry();
+    const QPixmap shot = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const QString path = QDir(outputDir).filePath(name + QStringLiteral(".png"));
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+        ok = false;
+        return;
+    }
+    std::printf("%s  %dx%d\n", qPrintable(path), shot.width(), shot.height());
+}
+
+void click(forms::Window& window, const char* button) {
+    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+void type(forms::Window& window, const char* box, const QString& text) {
+    auto* edit = control<QLineEdit>(window, box);
+    edit->clear();
+    testing_support::typeText(edit, text);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshots OUTPUT-DIR\n");
+        return 2;
+    }
+    outputDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(outputDir);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    testing_support::ProgramUnderTest run;
+    screens::Program& program = run.program();
+
+    program.startScreen().show();
+    QTest::qWait(300);
+    save(program.startScreen().widget(), QStringLiteral("Form3"));
+
+    click(program.startScreen(), "Command1");
+    type(program.mainScreen(), "Text1", QStringLiteral("10101"));
+    // The first explanation, as it stands over the main screen; the answerer
+    // dismisses every box once it has been looked at.
+    const QString bits = screens::toQString(logic::messages::kBitsGiven) + QStringLiteral("5");
+    run.boxes().expect(bits,
+                       [] { save(QApplication::activeModalWidget(), QStringLiteral("message")); });
+    run.boxes().expect(screens::toQString(logic::messages::kZerosAddedBefore) +
+                       QStringLiteral("3") + screens::toQString(logic::messages::kZerosAddedAfter));
+    run.boxes().expect(screens::toQString(logic::messages::kBecame) + QStringLiteral(" 00010101"));
+    click(program.mainScreen(), "Command1");
+    if (!run.boxes().satisfied()) {
+        std::fprintf(stderr, "%s\n", qPrintable(run.boxes().report()));
+        ok = false;
+    }
+    save(program.mainScreen().widget(), QStringLiteral("sarvon"));
+
+    click(program.mainScreen(), "Command2");
+    save(program.methodsMenu().widget(), QStringLiteral("Form5"));
+    click(program.methodsMenu(), "Command1");
+    save(program.firstMethod().widget(), QStringLiteral("Form1"));
+    click(program.methodsMenu(), "Command2");
+    save(program.secondMethod().widget(), QStringLiteral("Form2"));
+
+    program.mainScreen().show();
+    type(program.mainScreen(), "Text1", QStringLiteral("0110"));
+    click(program.mainScreen(), "Command4");
+    save(program.complementScreen().widget(), QStringLiteral("sarvon3"));
+
+    click(program.mainScreen(), "Command6");
+    type(program.decimalScreen(), "dekadTxt", QStringLiteral("1234"));
+    click(program.decimalScreen(), "transformCmd");
+    save(program.decimalScreen().widget(), QStringLiteral("dekadikosFrm"));
+
+    return ok ? 0 : 1;
+}
