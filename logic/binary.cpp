@@ -93,10 +93,12 @@ void ReadForConversion(Module1& state, BinaryReading& work, TextView entry) {
         state.psifia.assign(static_cast<std::size_t>(state.plithos) + 1, 0);
     }
 
+    // voiths first, so that an entry that views one of the working texts is
+    // copied before those are reset.
+    work.voiths.assign(entry);
     work.g = U" ";
     work.gi = U" ";
     work.tetrades = U" ";
-    work.voiths.assign(entry);
 
     StoreDigits(state, work);
     BuildDigitText(state, work);
@@ -107,10 +109,10 @@ void ReadForComplement(Module1& state, BinaryReading& work, TextView entry) {
     state.plithos = static_cast<Count>(entry.size());
     state.psifia.assign(static_cast<std::size_t>(state.plithos) + 1, 0);
 
+    work.voiths.assign(entry); // first, as in the conversion mode
     work.g = U" ";
     work.gi = U" ";
     work.tetrades = U" ";
-    work.voiths.assign(entry);
 
     StoreDigits(state, work);
     state.mikos = state.plithos;

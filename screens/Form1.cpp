@@ -52,6 +52,14 @@ Form1Controls Form1::build(QWidget& form) {
     c.Table = new TablePicture(c.Picture1);
     c.Table->move(c.Picture1->contentsRect().topLeft());
 
+    c.Text1->setAccessibleName(captions::accessible::kBinaryEntry);
+    c.Text2->setAccessibleName(captions::accessible::kGroups);
+    c.Text3->setAccessibleName(captions::accessible::kHexText);
+    c.Picture1->setAccessibleName(captions::accessible::kTable);
+    c.Table->setAccessibleName(captions::accessible::kTable);
+
+    // The boxes and the button in the design's order; the frame, the labels and
+    // the picture boxes between them never take the focus.
     setTabOrder({c.Text3, c.Text2, c.Text1, c.Command1});
     onClick(c.Command1, [this] { hide(); });
     return c;

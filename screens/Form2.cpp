@@ -46,6 +46,14 @@ Form2Controls Form2::build(QWidget& form) {
     c.Label4 = new forms::Label(frame, "Label4", caps::kToHex, {3000, 5400, 2535, 615},
                                 designFont(9.75), {}, Qt::AlignHCenter);
 
+    // The boxes and the button in the design's order; the frame, the labels and
+    // the picture boxes between them never take the focus.
+    c.Text4->setAccessibleName(captions::accessible::kBinaryEntry);
+    c.Text5->setAccessibleName(captions::accessible::kExpansion);
+    c.Text6->setPrompt(c.Label3);
+    c.Text7->setPrompt(c.Label4);
+    for (forms::Picture* arrow : {c.Picture2, c.Picture3, c.Picture4})
+        arrow->setAccessibleName(captions::accessible::kArrowUpDown);
     setTabOrder({c.Text4, c.Text5, c.Text6, c.Text7, c.Command1});
     onClick(c.Command1, [this] { hide(); });
     return c;

@@ -31,6 +31,9 @@ Form3Controls Form3::build(QWidget& form) {
     c.Image3 = new forms::Picture(&form, "Image3", QStringLiteral("form3-credits"), 840, 3360);
     c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("form3-title"), 719, 23);
     c.Image1 = new forms::Picture(&form, "Image1", QStringLiteral("form3-emblems"), 3652, 1943);
+    c.Image1->setAccessibleName(captions::accessible::kEmblems);
+    c.Image2->setAccessibleName(captions::accessible::kTitle);
+    c.Image3->setAccessibleName(captions::accessible::kCredits);
     setTabOrder({c.Command1, c.Command2});
     onClick(c.Command1, [this] { program_.mainScreen().show(); });
     onClick(c.Command2, [this] { runtime().end(); });

@@ -13,7 +13,8 @@ inline const QString kConvertToHex = QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΣΕ Δ
 inline const QString kNewData = QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΝΕΩΝ ΣΤΟΙΧΕΙΩΝ");
 inline const QString kHexResult = QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ -->");
 inline const QString kShowMethods = QStringLiteral(u"ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΡΟΠΗ");
-inline const QString kDecimalScreen = QStringLiteral(u"MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
+inline const QString kDecimalScreen =
+    QStringLiteral(u"MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
 inline const QString kComplement = QStringLiteral(u"ΣΥΜΠΛΗΡΩΜΑ");
 inline const QString kOk = QStringLiteral(u"OK");
 } // namespace sarvon
@@ -25,7 +26,8 @@ inline const QString kExit = QStringLiteral(u"ΕΞΟΔΟΣ ΠΡΟΓΡΑΜΜΑΤ�
 
 namespace form5 {
 inline const QString kFirstMethod = QStringLiteral(u"1os ΤΡΟΠΟΣ ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ  ");
-inline const QString kSecondMethod = QStringLiteral(u"2οs ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ");
+inline const QString kSecondMethod =
+    QStringLiteral(u"2οs ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ");
 inline const QString kBack = QStringLiteral(u"ΠΙΣΩ");
 } // namespace form5
 
@@ -57,7 +59,30 @@ inline const QString kEnterDecimal = QStringLiteral(u"ΔΩΣΕ ΤΟ ΔΕΚΑΔΙ
 inline const QString kHexResult = QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ -->");
 inline const QString kNewData = QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΝΕΩΝ ΣΤΟΙΧΕΙΩΝ");
 inline const QString kOk = QStringLiteral(u"ΟΚ");
-inline const QString kBinaryTip = QStringLiteral(u"Το αποτέλεσμα βγαίνει κάνοντας διαδοχικές διαερέσεις με το 2 έως ότου το πηλίκο βγει 1. Ο αντίστοιχος δυαδικός είναι το σύνολο των υπολοίπων με το τελικό πηλίκο.");
+inline const QString kBinaryTip = QStringLiteral(
+    u"Το αποτέλεσμα βγαίνει κάνοντας διαδοχικές διαερέσεις με το 2 έως ότου το πηλίκο βγει 1. Ο "
+    u"αντίστοιχος δυαδικός είναι το σύνολο των υπολοίπων με το τελικό πηλίκο.");
 } // namespace dekadikos
+
+// Names for screen readers of the boxes that no label prompts for, and of the
+// pictures that carry meaning.
+namespace accessible {
+inline const QString kBinaryEntry = QStringLiteral(u"Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ");
+inline const QString kGroups = QStringLiteral(u"ΟΙ ΤΕΤΡΑΔΕΣ ΤΩΝ ΔΥΑΔΙΚΩΝ ΨΗΦΙΩΝ");
+inline const QString kHexText = QStringLiteral(u"Ο ΔΕΚΑΕΞΑΔΙΚΟΣ ΑΡΙΘΜΟΣ");
+inline const QString kExpansion = QStringLiteral(u"ΤΟ ΑΝΑΠΤΥΓΜΑ ΣΕ ΔΥΝΑΜΕΙΣ ΤΟΥ 2");
+inline const QString kTable =
+    QStringLiteral(u"ΠΙΝΑΚΑΣ ΤΩΝ 16 ΤΕΤΡΑΔΩΝ: ΔΕΚΑΔΙΚΟΣ, ΔΕΚΑΕΞΑΔΙΚΟΣ, ΔΥΑΔΙΚΟΣ");
+inline const QString kArrowUpDown = QStringLiteral(u"ΒΕΛΟΣ: ΤΟ ΕΝΑ ΓΙΝΕΤΑΙ ΤΟ ΑΛΛΟ");
+inline const QString kPlusOne = QStringLiteral(u"ΣΥΝ 1");
+inline const QString kArrowToBinary = QStringLiteral(u"ΒΕΛΟΣ ΠΡΟΣ ΤΟΝ ΔΥΑΔΙΚΟ");
+inline const QString kArrowToHex = QStringLiteral(u"ΒΕΛΟΣ ΠΡΟΣ ΤΟΝ ΔΕΚΑΕΞΑΔΙΚΟ");
+inline const QString kEmblems = QStringLiteral(u"ΒΑΣΗ 2, ΒΑΣΗ 10, ΒΑΣΗ 16");
+inline const QString kTitle = QStringLiteral(
+    u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ. ΔΥΑΔΙΚΟ, ΔΕΚΑΔΙΚΟ, ΔΕΚΑΕΞΑΔΙΚΟ. ΜΕΤΑΤΡΟΠΕΣ ΚΑΙ ΣΥΜΠΛΗΡΩΜΑΤΑ");
+inline const QString kCredits =
+    QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ 1.0. ΕΚΠΑΙΔΕΥΤΙΚΟ ΠΡΟΓΡΑΜΜΑ ΓΙΑ ΜΑΘΗΤΕΣ. ΕΛΕΥΘΕΡΟ "
+                   u"ΛΟΓΙΣΜΙΚΟ, ΑΔΕΙΑ MIT");
+} // namespace accessible
 
 } // namespace captions

@@ -55,6 +55,11 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
 
     // The labels take no focus, so the keys go from the convert button
     // through the boxes to the two buttons at the bottom.
+    c.dekadTxt->setPrompt(c.Label1);
+    c.BinarTxt->setPrompt(c.Label2);
+    c.hexaTxt->setPrompt(c.lblhexa);
+    c.Image1->setAccessibleName(captions::accessible::kArrowToBinary);
+    c.Image2->setAccessibleName(captions::accessible::kArrowToHex);
     setTabOrder({c.transformCmd, c.dekadTxt, c.hexaTxt, c.BinarTxt, c.Command1, c.Command2});
 
     onClick(c.transformCmd, [this] { transformClicked(); });

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -53,8 +54,11 @@ QRect place(const Place& p) {
 void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     if (!color.isValid())
         return;
+    // The design's colour is for the enabled control; disabled, it is dimmed
+    // as the system dims any other.
     QPalette palette = widget->palette();
-    palette.setColor(role, color);
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
     widget->setPalette(palette);
 }
 
@@ -93,6 +97,7 @@ void Runtime::messageBox(const QString& prompt) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setAccessibleDescription(prompt);
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
@@ -309,6 +314,12 @@ TextBox::TextBox(QWidget* parent, const char* name, Place p, QFont font, QColor 
     setTextColor(this, QPalette::Text, textColor);
 }
 
+void TextBox::setPrompt(QLabel* label) {
+    static const QRegularExpression pointer(QStringLiteral("\\s*(-->|:)\\s*$"));
+    setAccessibleName(label->text().trimmed().remove(pointer));
+    label->setBuddy(this);
+}
+
 Label::Label(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,
              QColor color, Qt::Alignment alignment)
     : QLabel(caption, parent) {
@@ -337,14 +348,16 @@ Button::Button(QWidget* parent, const char* name, const QString& caption, Place 
 
 namespace {
 constexpr int kPictureSide = 32;
-constexpr int kInset = 4;
+constexpr int kInsetX = 4; // inside the bevel, left and right
+constexpr int kInsetY = 1; // top and bottom: the design's buttons are tight
+constexpr int kGap = 1;    // between the picture and the caption
 } // namespace
 
 QRect Button::captionRect() const {
-    const QRect inner = rect().adjusted(kInset, kInset, -kInset, -kInset);
+    const QRect inner = rect().adjusted(kInsetX, kInsetY, -kInsetX, -kInsetY);
     if (!hasPicture())
         return inner;
-    return inner.adjusted(0, kPictureSide + 2, 0, 0);
+    return inner.adjusted(0, kPictureSide + kGap, 0, 0);
 }
 
 void Button::paintEvent(QPaintEvent* event) {
@@ -363,9 +376,9 @@ void Button::paintEvent(QPaintEvent* event) {
     // the button.
     const QRect caption = captionRect();
     const QRect textBounds = fontMetrics().boundingRect(caption, textFlags(), text());
-    const int block = kPictureSide + 2 + textBounds.height();
+    const int block = kPictureSide + kGap + textBounds.height();
     int y = (height() - block) / 2;
-    y = std::max(y, kInset);
+    y = std::max(y, kInsetY);
     const bool pressed = isDown() || isChecked();
     const int shift = pressed ? 1 : 0;
     const QRect pictureRect((width() - kPictureSide) / 2 + shift, y + shift, kPictureSide,
@@ -375,8 +388,9 @@ void Button::paintEvent(QPaintEvent* event) {
     renderer_->render(&painter, pictureRect);
     painter.setOpacity(1.0);
 
-    QRect textRect(caption.left() + shift, y + kPictureSide + 2 + shift, caption.width(),
-                   caption.bottom() - (y + kPictureSide + 2) + 1);
+    const int textTop = y + kPictureSide + kGap;
+    QRect textRect(caption.left() + shift, textTop + shift, caption.width(),
+                   caption.bottom() - textTop + 1);
     style()->drawItemText(&painter, textRect, textFlags(), palette(), isEnabled(), text(),
                           QPalette::ButtonText);
     if (hasFocus()) {

@@ -193,6 +193,9 @@ public:
     TextBox(QWidget* parent, const char* name, Place place, QFont font, QColor textColor = {},
             Qt::Alignment alignment = Qt::AlignLeft);
     void setLocked(bool locked) { setReadOnly(locked); }
+    // The label that prompts for this box also names it for screen readers
+    // (without the arrow or colon that points at the box).
+    void setPrompt(QLabel* label);
 };
 
 // A label: wraps its caption as a label does.

@@ -52,6 +52,9 @@ sarvonControls sarvon::build(QWidget& form) {
     c.Command5 =
         new forms::Button(&form, "Command5", caps::kOk, {3120, 8040, 1815, 615}, designFont(13.5));
 
+    c.Text1->setPrompt(c.Label1);
+    c.Text2->setPrompt(c.Label2);
+    c.Text3->setAccessibleName(captions::accessible::kGroups);
     setTabOrder({c.Text1, c.Text2, c.Text3, c.Command4, c.Command2, c.Command1, c.Command3,
                  c.Command5, c.Command6});
 

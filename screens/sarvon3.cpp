@@ -40,11 +40,9 @@ sarvon3Controls sarvon3::build(QWidget& form) {
     c.Text2->setLocked(true);
     // Over the locked box the pointer says that nothing can be put there.
     c.Text2->setCursor(Qt::ForbiddenCursor);
-    // The green is for the enabled box only: disabled, its text is dimmed.
-    QPalette dimmed = c.Text2->palette();
-    dimmed.setColor(QPalette::Disabled, QPalette::Text,
-                    QApplication::palette().color(QPalette::Disabled, QPalette::Text));
-    c.Text2->setPalette(dimmed);
+    c.Text1->setPrompt(c.Label1);
+    c.Text2->setPrompt(c.Label2);
+    c.Image1->setAccessibleName(captions::accessible::kPlusOne);
     setTabOrder({c.Text1, c.Text2});
     return c;
 }

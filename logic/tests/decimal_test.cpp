@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"ASpaceAfterIsNotDecimal", U"7 ", kNotDecimal, U"", U""},
         DecimalCase{"APointIsNotDecimal", U"1.0", kNotDecimal, U"", U""},
         DecimalCase{"ACommaIsNotDecimal", U"1,0", kNotDecimal, U"", U""},
-        DecimalCase{"ALetterBeforeElevenNinesIsNotDecimalRatherThanTooBig", U"a" + Repeat(U"9", 11),
+        DecimalCase{"ALetterBeforeElevenNinesIsNotDecimalRatherThanTooBig", Text(U"a") + Repeat(U"9", 11),
                     kNotDecimal, U"", U""},
         DecimalCase{"FullWidthDigitsAreNotDecimal", U"\uFF11\uFF12", kNotDecimal, U"", U""},
         DecimalCase{"ANulCharacterIsNotDecimal", Text{U'5', U'\0'}, kNotDecimal, U"", U""},

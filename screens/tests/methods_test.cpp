@@ -453,25 +453,21 @@ private slots:
 
     // ---- the table picture
 
-    void theTableCellsHoldTheHeadsAndTheSixteenValues_data() {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QStringList>("cells");
-        namespace caps = captions::form1;
-        QTest::newRow("heads") << 0
-                               << QStringList{caps::kDecimalHead, caps::kHexHead,
-                                              caps::kBinaryHead};
-        QTest::newRow("0") << 1 << QStringList{"0", "0", "0000"};
-        QTest::newRow("5") << 6 << QStringList{"5", "5", "0101"};
-        QTest::newRow("9") << 10 << QStringList{"9", "9", "1001"};
-        QTest::newRow("10") << 11 << QStringList{"10", "A", "1010"};
-        QTest::newRow("12") << 13 << QStringList{"12", "C", "1100"};
-        QTest::newRow("15") << 16 << QStringList{"15", "F", "1111"};
-    }
     void theTableCellsHoldTheHeadsAndTheSixteenValues() {
-        QFETCH(int, row);
-        QFETCH(QStringList, cells);
-        for (int c = 0; c < 3; ++c)
-            QCOMPARE(screens::TablePicture::cellText(row, c), cells[c]);
+        namespace caps = captions::form1;
+        QCOMPARE((QStringList{screens::TablePicture::cellText(0, 0),
+                              screens::TablePicture::cellText(0, 1),
+                              screens::TablePicture::cellText(0, 2)}),
+                 (QStringList{caps::kDecimalHead, caps::kHexHead, caps::kBinaryHead}));
+        const QStringList hex = QString("0123456789ABCDEF").split("", Qt::SkipEmptyParts);
+        const QStringList binary{"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
+                                 "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};
+        for (int value = 0; value < 16; ++value) {
+            const int row = value + 1;
+            QCOMPARE(screens::TablePicture::cellText(row, 0), QString::number(value));
+            QCOMPARE(screens::TablePicture::cellText(row, 1), hex[value]);
+            QCOMPARE(screens::TablePicture::cellText(row, 2), binary[value]);
+        }
     }
 
     void theTablePictureIsAGridWithCentredText_data() {

@@ -73,6 +73,9 @@ void MessageBoxes::poll() {
     } else {
         unexpected_ << seen.text;
     }
+    // A callback may have answered it already, as a student would, by key.
+    if (!box->isVisible())
+        return;
     if (QAbstractButton* ok = box->button(QMessageBox::Ok))
         ok->click();
     else

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the build with cmake --install, once into a staging DESTDIR under
+# the /usr prefix (as a package build does) and once straight into a prefix of
+# its own, and checks that every file lands in its standard place there.
+# Usage: install_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1 version=$2
+# shellcheck source=packaging/tests/installed_tree.sh
+source "$(dirname "${BASH_SOURCE[0]}")/installed_tree.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== DESTDIR=<staging> with prefix /usr"
+DESTDIR=$work/staging cmake --install "$build" --prefix /usr >"$work/staging.log" ||
+    { cat "$work/staging.log" >&2; fail "cmake --install into DESTDIR failed"; }
+check_installed_tree "$work/staging" usr "$version"
+
+echo "== prefix <own directory>"
+cmake --install "$build" --prefix "$work/prefix" >"$work/prefix.log" ||
+    { cat "$work/prefix.log" >&2; fail "cmake --install into a prefix failed"; }
+check_installed_tree "$work/prefix" "" "$version"
+
+echo "installed tree as expected in both"
