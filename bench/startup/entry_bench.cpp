@@ -124,6 +124,7 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     auto* text2 = find<QLineEdit>(form, "Text2");
     auto* command1 = find<QAbstractButton>(form, "Command1");
     const QString entry(characters, e.character);
+    double pressOnButton = 0;
     const auto clear = [&] {
         text1->clear();
         QCoreApplication::processEvents();
@@ -149,51 +150,58 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     print("text box: paste", paste);
     print("text box: clear", clearBox);
 
-    // The program's own steps inside the press, one by one.
+    // The program's own steps inside the press, one by one, on state that
+    // lives from one press to the next as the window's does.
     const Figure readText = timeIt(
         runs, [&] { text1->setText(entry); }, [&] { (void)screens::fromQString(text1->text()); });
     const logic::Text points = screens::fromQString(entry);
     logic::ReadOutcome outcome = logic::ReadOutcome::Accepted;
+    logic::Module1 state;
+    logic::BinaryReading work;
     const Figure reading = timeIt(
         runs, [] {},
-        [&] {
-            logic::Module1 state;
-            logic::BinaryReading work;
-            outcome = logic::ReadBinaryEntry(state, work, points, logic::ReadMode::Conversion);
-        });
+        [&] { outcome = logic::ReadBinaryEntry(state, work, points, logic::ReadMode::Conversion); });
     print("program: text to code points", readText);
     print("program: ReadBinaryEntry (conversion mode)", reading);
 
-    // The press, from outside.
+    // The press, from outside: with the focus still in the entry box, as
+    // after typing or pasting, and with the focus already on the button.
     QElapsedTimer clock;
     BoxWatcher watcher(clock);
-    std::vector<double> shown, painted, whole;
     const QString expected = screens::toQString(logic::RefusalMessage(e.outcome));
     bool ok = outcome == e.outcome;
-    for (int i = 0; i < runs; ++i) {
-        text1->setText(entry);
-        QCoreApplication::processEvents();
-        watcher.arm();
-        clock.start();
-        QTest::mouseClick(command1, Qt::LeftButton);
-        whole.push_back(msSince(clock));
-        shown.push_back(watcher.shownMs);
-        painted.push_back(watcher.paintedMs);
-        // The refusal came, and the handler emptied the entry and reset the
-        // result after it.
-        if (watcher.shownMs < 0 || watcher.text != expected || !text1->text().isEmpty() ||
-            text2->text() != QStringLiteral(" "))
-            ok = false;
+    for (const bool focusInBox : {true, false}) {
+        std::vector<double> shown, whole;
+        for (int i = 0; i < runs; ++i) {
+            (focusInBox ? static_cast<QWidget*>(text1) : command1)->setFocus();
+            text1->setText(entry);
+            QCoreApplication::processEvents();
+            watcher.arm();
+            clock.start();
+            QTest::mouseClick(command1, Qt::LeftButton);
+            whole.push_back(msSince(clock));
+            shown.push_back(watcher.shownMs);
+            // The refusal came, and the handler emptied the entry and reset
+            // the result after it.
+            if (watcher.shownMs < 0 || watcher.text != expected || !text1->text().isEmpty() ||
+                text2->text() != QStringLiteral(" "))
+                ok = false;
+        }
+        const Figure up = summarise(shown);
+        print(focusInBox ? "press -> refusal box up (focus in the box)"
+                         : "press -> refusal box up (focus on the button)",
+              up);
+        print("press -> handler returned (box answered)", summarise(whole));
+        if (!focusInBox)
+            pressOnButton = up.median;
     }
-    print("press -> refusal box shown", summarise(shown));
-    print("press -> refusal box painted", summarise(painted));
-    print("press -> handler returned (box answered)", summarise(whole));
 
     const double own = readText.median + reading.median;
     std::printf("  program's own steps / setText: %.2f / %.2f = %.3f\n", own, setText.median,
                 own / setText.median);
-    std::printf("  program's own steps / (press -> box shown): %.2f / %.2f = %.3f\n", own,
-                summarise(shown).median, own / summarise(shown).median);
+    std::printf("  program's own steps / (press -> box up, focus on the button): %.2f / %.2f = "
+                "%.3f\n",
+                own, pressOnButton, own / pressOnButton);
     if (!ok)
         std::printf("  FAILED: the press did not end in the expected refusal\n");
     return ok;
