@@ -68,28 +68,23 @@ private slots:
         QStringList clipped;
         for (forms::Window* window : allWindows(p->program())) {
             QWidget* form = window->widget();
-            for (forms::Label* label : form->findChildren<forms::Label*>()) {
+            // Labels and buttons both say where and how they lay out their caption.
+            const auto check = [&](auto* control) {
+                const QRect area = control->captionRect();
                 QRect needed;
-                if (!fits(label->fontMetrics(), label->captionRect(), label->textFlags(),
-                          label->text(), &needed))
+                if (!fits(control->fontMetrics(), area, control->textFlags(), control->text(),
+                          &needed))
                     clipped << QStringLiteral("%1 needs %2x%3 in %4x%5")
-                                   .arg(where(window, label))
+                                   .arg(where(window, control))
                                    .arg(needed.width())
                                    .arg(needed.height())
-                                   .arg(label->captionRect().width())
-                                   .arg(label->captionRect().height());
-            }
-            for (forms::Button* button : form->findChildren<forms::Button*>()) {
-                QRect needed;
-                if (!fits(button->fontMetrics(), button->captionRect(), button->textFlags(),
-                          button->text(), &needed))
-                    clipped << QStringLiteral("%1 needs %2x%3 in %4x%5")
-                                   .arg(where(window, button))
-                                   .arg(needed.width())
-                                   .arg(needed.height())
-                                   .arg(button->captionRect().width())
-                                   .arg(button->captionRect().height());
-            }
+                                   .arg(area.width())
+                                   .arg(area.height());
+            };
+            for (forms::Label* label : form->findChildren<forms::Label*>())
+                check(label);
+            for (forms::Button* button : form->findChildren<forms::Button*>())
+                check(button);
             for (QGroupBox* frame : form->findChildren<QGroupBox*>()) {
                 // The title runs along the top edge, clear of the corners.
                 const int advance = frame->fontMetrics().horizontalAdvance(frame->title());
