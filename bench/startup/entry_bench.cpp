@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,7 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     auto* command1 = find<QAbstractButton>(form, "Command1");
     const QString entry(characters, e.character);
     double pressOnButton = 0;
+    double pressAfterPaste = 0;
     const auto clear = [&] {
         text1->clear();
         QCoreApplication::processEvents();
@@ -136,19 +138,29 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     std::printf("  %-46s %10s %10s %10s\n", "ms", "median", "min", "max");
 
     // The box alone.
+    const auto pasteIntoBox = [&] {
+        text1->setFocus();
+        text1->paste();
+    };
+    QApplication::clipboard()->setText(entry);
     const Figure setText = timeIt(runs, clear, [&] { text1->setText(entry); });
     const Figure setTextPaint = timeIt(runs, clear, [&] {
         text1->setText(entry);
         text1->repaint();
     });
-    QApplication::clipboard()->setText(entry);
-    const Figure paste = timeIt(runs, clear, [&] { text1->paste(); });
-    const Figure clearBox =
-        timeIt(runs, [&] { text1->setText(entry); }, [&] { text1->clear(); });
+    const Figure paste = timeIt(runs, clear, pasteIntoBox);
+    const Figure pastePaint = timeIt(runs, clear, [&] {
+        pasteIntoBox();
+        text1->repaint();
+    });
+    const Figure clearBox = timeIt(runs, pasteIntoBox, [&] { text1->clear(); });
+    const Figure emptyBox = timeIt(runs, pasteIntoBox, [&] { text1->setText(QString()); });
     print("text box: setText", setText);
     print("text box: setText + paint", setTextPaint);
     print("text box: paste", paste);
-    print("text box: clear", clearBox);
+    print("text box: paste + paint", pastePaint);
+    print("text box: clear() after a paste", clearBox);
+    print("text box: setText(empty) after a paste", emptyBox);
 
     // The program's own steps inside the press, one by one, on state that
     // lives from one press to the next as the window's does.
@@ -161,11 +173,28 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     const Figure reading = timeIt(
         runs, [] {},
         [&] { outcome = logic::ReadBinaryEntry(state, work, points, logic::ReadMode::Conversion); });
+    // The same on new state, as at the first press of a run.
+    std::optional<logic::Module1> freshState;
+    std::optional<logic::BinaryReading> freshWork;
+    const Figure firstReading = timeIt(
+        runs,
+        [&] {
+            freshState.emplace();
+            freshWork.emplace();
+        },
+        [&] {
+            (void)logic::ReadBinaryEntry(*freshState, *freshWork, points,
+                                         logic::ReadMode::Conversion);
+        });
+    freshState.reset();
+    freshWork.reset();
     print("program: text to code points", readText);
     print("program: ReadBinaryEntry (conversion mode)", reading);
+    print("program: ReadBinaryEntry on new state", firstReading);
 
-    // The press, from outside: with the focus still in the entry box, as
-    // after typing or pasting, and with the focus already on the button.
+    // The press, from outside: right after a paste, the focus still in the
+    // entry box, as a student would do it; and with the text set and the
+    // focus already on the button, which leaves the box alone.
     QElapsedTimer clock;
     BoxWatcher watcher(clock);
     const QString expected = screens::toQString(logic::RefusalMessage(e.outcome));
@@ -173,9 +202,19 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     for (const bool focusInBox : {true, false}) {
         std::vector<double> shown, whole;
         for (int i = 0; i < runs; ++i) {
-            (focusInBox ? static_cast<QWidget*>(text1) : command1)->setFocus();
-            text1->setText(entry);
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form))
+                ok = false;
+            text1->clear();
+            if (focusInBox) {
+                pasteIntoBox();
+            } else {
+                command1->setFocus();
+                text1->setText(entry);
+            }
             QCoreApplication::processEvents();
+            if (QApplication::focusWidget() != (focusInBox ? static_cast<QWidget*>(text1) : command1))
+                ok = false;
             watcher.arm();
             clock.start();
             QTest::mouseClick(command1, Qt::LeftButton);
@@ -188,17 +227,18 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
                 ok = false;
         }
         const Figure up = summarise(shown);
-        print(focusInBox ? "press -> refusal box up (focus in the box)"
+        print(focusInBox ? "press -> refusal box up (after a paste)"
                          : "press -> refusal box up (focus on the button)",
               up);
         print("press -> handler returned (box answered)", summarise(whole));
-        if (!focusInBox)
-            pressOnButton = up.median;
+        (focusInBox ? pressAfterPaste : pressOnButton) = up.median;
     }
 
     const double own = readText.median + reading.median;
     std::printf("  program's own steps / setText: %.2f / %.2f = %.3f\n", own, setText.median,
                 own / setText.median);
+    std::printf("  program's own steps / (press -> box up, after a paste): %.2f / %.2f = %.3f\n",
+                own, pressAfterPaste, own / pressAfterPaste);
     std::printf("  program's own steps / (press -> box up, focus on the button): %.2f / %.2f = "
                 "%.3f\n",
                 own, pressOnButton, own / pressOnButton);

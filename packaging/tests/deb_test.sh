@@ -5,7 +5,7 @@
 # Usage: deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
-# shellcheck source=packaging/tests/installed_tree.sh
+# shellcheck source-path=SCRIPTDIR source=installed_tree.sh
 source "$(dirname "${BASH_SOURCE[0]}")/installed_tree.sh"
 
 work=$(mktemp -d)

@@ -5,7 +5,7 @@
 # Usage: install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
-# shellcheck source=packaging/tests/installed_tree.sh
+# shellcheck source-path=SCRIPTDIR source=installed_tree.sh
 source "$(dirname "${BASH_SOURCE[0]}")/installed_tree.sh"
 
 work=$(mktemp -d)
@@ -15,6 +15,9 @@ echo "== DESTDIR=<staging> with prefix /usr"
 DESTDIR=$work/staging cmake --install "$build" --prefix /usr >"$work/staging.log" ||
     { cat "$work/staging.log" >&2; fail "cmake --install into DESTDIR failed"; }
 check_installed_tree "$work/staging" usr "$version"
+# appstream's own look at the installed tree: the entry and the menu entry it launches.
+appstreamcli validate-tree --no-net --strict "$work/staging" >"$work/tree.log" 2>&1 ||
+    { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree rejects the installed tree"; }
 
 echo "== prefix <own directory>"
 cmake --install "$build" --prefix "$work/prefix" >"$work/prefix.log" ||
