@@ -28,7 +28,7 @@ using Digits = std::vector<std::int16_t>;
 
 // The five variables that every window shares, one instance for the run.
 struct Module1 {
-    Digits psifia;  // digits of the last binary entry read
+    Digits psifia;     // digits of the last binary entry read
     Count plithos = 0; // characters of the last binary entry read
     Count mikos = 0;   // digits after the leading zeros were added
     double timi = 0;   // value of the last accepted conversion
@@ -46,13 +46,13 @@ enum class ReadOutcome { Accepted, NotBinary, TooLong };
 
 // The main screen's working variables; the window object owns one set.
 struct BinaryReading {
-    Text voiths;       // the entry as read
-    Text xara;         // the character being read; at the end the first one
+    Text voiths;        // the entry as read
+    Text xara;          // the character being read; at the end the first one
     Count X = 0;        // index of the added zeros (conversion mode)
     std::int16_t Y = 0; // plithos modulo 4 (conversion mode)
-    Text g;            // the digit appended to gi last
-    Text gi;           // one space, then the padded digit text
-    Text tetrades;     // one space, then each 4-digit group and two spaces
+    Text g;             // the digit appended to gi last
+    Text gi;            // one space, then the padded digit text
+    Text tetrades;      // one space, then each 4-digit group and two spaces
 };
 
 // Stores the digits of `entry` in `state` and checks it: at most 30
@@ -84,16 +84,16 @@ Text HexText(std::uint64_t value);
 // One's and two's complement (the complement screen owns one set)
 
 struct ComplementWork {
-    Digits symplirwma1; // one's complement digits
-    Digits symplirwma2; // two's complement digits
+    Digits symplirwma1;       // one's complement digits
+    Digits symplirwma2;       // two's complement digits
     std::int16_t monades = 0; // ones in the one's complement
-    Text keimeno;       // the text under construction
-    Text psifio;        // the digit being appended
+    Text keimeno;             // the text under construction
+    Text psifio;              // the digit being appended
 };
 
 struct Complements {
-    Text ones;          // the one's complement text, n characters
-    Text twos;          // the two's complement text, n or n + 1 characters
+    Text ones;               // the one's complement text, n characters
+    Text twos;               // the two's complement text, n or n + 1 characters
     bool carriedOut = false; // set when the entry held no 1: Text2 is disabled
 };
 
@@ -134,10 +134,10 @@ void ResetDecimal(DecimalWork& work);
 // The second method: positional expansion
 
 struct ExpansionWork {
-    Text ekthetis;  // exponent text of the term being written
+    Text ekthetis;      // exponent text of the term being written
     Count megethos = 0; // characters of dosmeno
-    Text anaptyxi;  // the expansion (result)
-    Text dosmeno;   // the binary text to expand
+    Text anaptyxi;      // the expansion (result)
+    Text dosmeno;       // the binary text to expand
 };
 
 // Longest input that is expanded; the design's 16-bit count ends here. A longer

@@ -1,7 +1,8 @@
 // Times a windowed program from outside, the same way whatever toolkit it
 // uses: starts the command, waits on the X root window for the first
 // top-level window of that process to be mapped, and prints the time from
-// just before the start to the map. It can then let the program settle and
+// just before the start to the map, and the processor time the process had
+// used by then. It can then let the program settle and
 // read its resident memory, and watch it idle: processor time, context
 // switches and drawing on its window (through the DAMAGE extension, where
 // the server has it) over a sampling period. The program is then ended.
@@ -277,6 +278,7 @@ int main(int argc, char* argv[]) {
 
     pump(w, start + options.timeoutMs, true);
     const double mapped = nowMs();
+    const long long mapCpuNs = w.window != 0 ? cpuNanoseconds(w.child) : -1;
     if (w.window == 0) {
         std::fprintf(stderr, "map_watcher: %s\n",
                      w.childGone ? "the command ended before a window was mapped"
@@ -287,8 +289,9 @@ int main(int argc, char* argv[]) {
         }
         return 1;
     }
-    std::printf("map_ms=%.2f window=0x%lx size=%dx%d override_redirect=%d", mapped - start,
-                w.window, w.width, w.height, w.overrideRedirect ? 1 : 0);
+    std::printf("map_ms=%.2f map_cpu_ms=%.2f window=0x%lx size=%dx%d override_redirect=%d",
+                mapped - start, static_cast<double>(mapCpuNs) / 1e6, w.window, w.width, w.height,
+                w.overrideRedirect ? 1 : 0);
 
     if (options.settleMs > 0 || options.sampleMs > 0) {
         pump(w, mapped + options.settleMs, false);
