@@ -29,7 +29,11 @@ for _ in $(seq "$runs"); do
         "bare+tick $build/bench/startup/bare_window --tick-ms 10"; do
         read -r name command <<<"$pair"
         # shellcheck disable=SC2086 # the command and its arguments
-        line="$("$watcher" --settle-ms 1000 --sample-ms "$((seconds * 1000))" -- $command 2>/dev/null)"
+        if ! line="$("$watcher" --settle-ms 1000 --sample-ms "$((seconds * 1000))" -- $command \
+            2>"$log.err")"; then
+            cat "$log.err" >&2
+            exit 1
+        fi
         echo "$name $line" | tee -a "$log"
     done
 done
@@ -54,4 +58,4 @@ for key, label in [("cpu_pct", "CPU, % of a core (utime+stime)"),
                    ("damage_events", "drawing on the window (DAMAGE)")]:
     print(f"{label:34}{med('program', key):12.3f}{med('bare', key):14.3f}{med('bare+tick', key):20.3f}")
 PY
-rm -f "$log"
+rm -f "$log" "$log.err"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Start-up of the program beside a bare Qt Widgets window (one window with a
 # button and a text box, the practical limit): the time from the start of the
-# process until its first window is mapped on the X display, and its resident
-# memory (VmRSS) one second later. Both are timed in one run, in turn, on one
-# private Xvfb display, by the same outside watcher.
+# process until its first window (the start screen) is mapped on the X
+# display, until the first drawing into it, the processor time used by the
+# map, and the resident memory (VmRSS) one second after the map. Both are
+# timed in one run, in turn, on one private Xvfb display, by the same outside
+# watcher.
 #
 #   scripts/bench-startup.sh [RUNS]       (default 15 of each)
 #
 # Builds with the release preset in build/release, or uses the configured
-# build directory in $BUILD. Prints every run, the medians and the ratios.
+# build directory in $BUILD; $PROGRAM, if set, is timed instead of the
+# program of that build (another build of it, to compare). Prints every run,
+# the medians and the ratios.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-15}"
@@ -19,21 +23,25 @@ build_targets arithmisi bare_window map_watcher
 start_display
 
 watcher="$build/bench/startup/map_watcher"
-program="$build/app/arithmisi"
+program="${PROGRAM:-$build/app/arithmisi}"
 bare="$build/bench/startup/bare_window"
 log="$(mktemp)"
 
 measure() { # NAME COMMAND
     local name="$1" line
     shift
-    line="$("$watcher" --settle-ms 1000 -- "$@" 2>/dev/null)"
+    if ! line="$("$watcher" --settle-ms 1000 -- "$@" 2>"$log.err")"; then
+        cat "$log.err" >&2
+        exit 1
+    fi
     echo "$name $line" | tee -a "$log"
 }
 
 echo "display $DISPLAY, $runs runs of each, in turn (the order swaps every run)"
 # One unrecorded start of each first, so that both find their files cached.
-"$watcher" -- "$program" >/dev/null 2>&1
-"$watcher" -- "$bare" >/dev/null 2>&1
+for command in "$program" "$bare"; do
+    "$watcher" -- "$command" >/dev/null 2>"$log.err" || { cat "$log.err" >&2; exit 1; }
+done
 for i in $(seq "$runs"); do
     if ((i % 2)); then
         measure program "$program"
@@ -50,24 +58,27 @@ import re, statistics, sys
 runs = {"program": [], "bare": []}
 for line in open(sys.argv[1]):
     name, rest = line.split(" ", 1)
-    fields = dict(re.findall(r"(\w+)=(\S+)", rest))
-    runs[name].append((float(fields["map_ms"]), int(fields["rss_kb"])))
+    runs[name].append(dict(re.findall(r"(\w+)=(\S+)", rest)))
 
-def med(xs):
-    return statistics.median(xs)
-
-p, b = runs["program"], runs["bare"]
-pairs = list(zip(p, b))
-t_ratio = med([x[0] / y[0] for x, y in pairs])
-m_ratio = med([x[1] / y[1] for x, y in pairs])
+rows = [("map_ms", "to the map, ms"),
+        ("drawn_ms", "to the first drawing, ms"),
+        ("map_cpu_ms", "CPU used by the map, ms"),
+        ("rss_kb", "VmRSS 1 s after map, kB")]
 print()
-print(f"{'':24}{'program':>12}{'bare window':>14}{'ratio':>8}")
-print(f"{'to the map, median ms':24}{med([x[0] for x in p]):12.2f}{med([x[0] for x in b]):14.2f}"
-      f"{med([x[0] for x in p]) / med([x[0] for x in b]):8.3f}")
-print(f"{'  min / max ms':24}{min(x[0] for x in p):6.1f}/{max(x[0] for x in p):5.1f}"
-      f"{min(x[0] for x in b):8.1f}/{max(x[0] for x in b):5.1f}")
-print(f"{'VmRSS after 1 s, median kB':24}{med([x[1] for x in p]):12.0f}{med([x[1] for x in b]):14.0f}"
-      f"{med([x[1] for x in p]) / med([x[1] for x in b]):8.3f}")
-print(f"median of the run-by-run ratios: time {t_ratio:.3f} (aim 1.15), memory {m_ratio:.3f} (aim 1.10)")
+print(f"{'median of ' + str(len(runs['program'])) + ' runs':28}{'program':>10}{'bare':>10}"
+      f"{'ratio':>8}{'pairwise':>10}   program min-max / bare min-max")
+for key, label in rows:
+    p = [float(r[key]) for r in runs["program"] if r.get(key, "unavailable") != "unavailable"]
+    b = [float(r[key]) for r in runs["bare"] if r.get(key, "unavailable") != "unavailable"]
+    if not p or not b:
+        print(f"{label:28}{'unavailable':>10}")
+        continue
+    pairs = [float(x[key]) / float(y[key]) for x, y in zip(runs["program"], runs["bare"])
+             if x.get(key, "unavailable") != "unavailable" and y.get(key, "unavailable") != "unavailable"]
+    pm, bm = statistics.median(p), statistics.median(b)
+    print(f"{label:28}{pm:10.1f}{bm:10.1f}{pm / bm:8.3f}{statistics.median(pairs):10.3f}"
+          f"   {min(p):.1f}-{max(p):.1f} / {min(b):.1f}-{max(b):.1f}")
+print("aims: time within 1.15 of the bare window, memory within 1.10 "
+      "(ratio: of the medians; pairwise: median of the run-by-run ratios)")
 PY
-rm -f "$log"
+rm -f "$log" "$log.err"

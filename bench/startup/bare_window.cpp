@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/bench-startup.sh and scripts/bench-idle.sh (sourced):
 # builds what the figures need with the release settings, and starts one
 # private virtual X display for the run.
@@ -9,7 +10,7 @@ build_targets() {
     if [[ -n "${BUILD:-}" ]]; then
         build="$(cd "$BUILD" && pwd)"
     else
-        build="$root/build/release"
+        build="${root:?}/build/release"
         (cd "$root" && cmake --preset release >/dev/null)
     fi
     cmake --build "$build" --target "$@" >/dev/null
@@ -26,6 +27,7 @@ start_display() {
     for n in $(seq 90 199); do
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
     done
+    runtime_dir="$(mktemp -d)"
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT
@@ -37,7 +39,6 @@ start_display() {
         sleep 0.05
     done
     # The same plain environment for every program timed.
-    runtime_dir="$(mktemp -d)"
     export XDG_RUNTIME_DIR="$runtime_dir"
     export QT_QPA_PLATFORM=xcb
     unset QT_DEBUG_PLUGINS QT_LOGGING_RULES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS

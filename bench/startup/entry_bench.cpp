@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -38,8 +39,7 @@ struct Figure {
 Figure summarise(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     const std::size_t n = samples.size();
-    const double median =
-        n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2.0;
+    const double median = n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2.0;
     return {median, samples.front(), samples.back()};
 }
 
@@ -91,6 +91,18 @@ private:
     const QElapsedTimer& clock_;
 };
 
+// Resident memory of this process, in kilobytes.
+long vmRssKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
 template <class T> T* find(QWidget* form, const char* name) {
     T* child = form->findChild<T*>(QString::fromLatin1(name));
     if (child == nullptr) {
@@ -127,8 +139,10 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     const QString entry(characters, e.character);
     double pressOnButton = 0;
     double pressAfterPaste = 0;
+    // An empty box with no undo history: setText() starts the history
+    // afresh, where clear() would add to it.
     const auto clear = [&] {
-        text1->clear();
+        text1->setText(QString());
         QCoreApplication::processEvents();
     };
 
@@ -153,8 +167,12 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
         pasteIntoBox();
         text1->repaint();
     });
-    const Figure clearBox = timeIt(runs, pasteIntoBox, [&] { text1->clear(); });
-    const Figure emptyBox = timeIt(runs, pasteIntoBox, [&] { text1->setText(QString()); });
+    const auto emptyThenPaste = [&] {
+        clear();
+        pasteIntoBox();
+    };
+    const Figure clearBox = timeIt(runs, emptyThenPaste, [&] { text1->clear(); });
+    const Figure emptyBox = timeIt(runs, emptyThenPaste, [&] { text1->setText(QString()); });
     print("text box: setText", setText);
     print("text box: setText + paint", setTextPaint);
     print("text box: paste", paste);
@@ -172,7 +190,9 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     logic::BinaryReading work;
     const Figure reading = timeIt(
         runs, [] {},
-        [&] { outcome = logic::ReadBinaryEntry(state, work, points, logic::ReadMode::Conversion); });
+        [&] {
+            outcome = logic::ReadBinaryEntry(state, work, points, logic::ReadMode::Conversion);
+        });
     // The same on new state, as at the first press of a run.
     std::optional<logic::Module1> freshState;
     std::optional<logic::BinaryReading> freshWork;
@@ -200,12 +220,13 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     const QString expected = screens::toQString(logic::RefusalMessage(e.outcome));
     bool ok = outcome == e.outcome;
     for (const bool focusInBox : {true, false}) {
-        std::vector<double> shown, whole;
+        std::vector<double> shown, whole, pasted, pressed;
         for (int i = 0; i < runs; ++i) {
             form->activateWindow();
             if (!QTest::qWaitForWindowActive(form))
                 ok = false;
-            text1->clear();
+            clear();
+            const long emptyKb = vmRssKb();
             if (focusInBox) {
                 pasteIntoBox();
             } else {
@@ -213,13 +234,17 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
                 text1->setText(entry);
             }
             QCoreApplication::processEvents();
-            if (QApplication::focusWidget() != (focusInBox ? static_cast<QWidget*>(text1) : command1))
+            if (QApplication::focusWidget() !=
+                (focusInBox ? static_cast<QWidget*>(text1) : command1))
                 ok = false;
+            const long filledKb = vmRssKb();
             watcher.arm();
             clock.start();
             QTest::mouseClick(command1, Qt::LeftButton);
             whole.push_back(msSince(clock));
             shown.push_back(watcher.shownMs);
+            pasted.push_back(static_cast<double>(filledKb - emptyKb) / 1024.0);
+            pressed.push_back(static_cast<double>(vmRssKb() - emptyKb) / 1024.0);
             // The refusal came, and the handler emptied the entry and reset
             // the result after it.
             if (watcher.shownMs < 0 || watcher.text != expected || !text1->text().isEmpty() ||
@@ -231,6 +256,8 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
                          : "press -> refusal box up (focus on the button)",
               up);
         print("press -> handler returned (box answered)", summarise(whole));
+        print("  MB resident: text in the box, over empty", summarise(pasted));
+        print("  MB resident: after the press, over empty", summarise(pressed));
         (focusInBox ? pressAfterPaste : pressOnButton) = up.median;
     }
 
@@ -269,9 +296,9 @@ int main(int argc, char* argv[]) {
                 qPrintable(QGuiApplication::platformName()), runs);
 
     bool ok = true;
-    for (const Entry& e : {Entry{"1", QLatin1Char('1'), logic::ReadOutcome::TooLong},
-                           Entry{"\u0391 (Greek capital alpha)", QChar(0x0391),
-                                 logic::ReadOutcome::NotBinary}})
+    for (const Entry& e :
+         {Entry{"1", QLatin1Char('1'), logic::ReadOutcome::TooLong},
+          Entry{"\u0391 (Greek capital alpha)", QChar(0x0391), logic::ReadOutcome::NotBinary}})
         ok = benchEntry(program, e, characters, runs) && ok;
     runtime.end();
     return ok ? 0 : 1;

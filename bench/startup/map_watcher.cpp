@@ -1,11 +1,11 @@
 // Times a windowed program from outside, the same way whatever toolkit it
 // uses: starts the command, waits on the X root window for the first
 // top-level window of that process to be mapped, and prints the time from
-// just before the start to the map, and the processor time the process had
-// used by then. It can then let the program settle and
-// read its resident memory, and watch it idle: processor time, context
-// switches and drawing on its window (through the DAMAGE extension, where
-// the server has it) over a sampling period. The program is then ended.
+// just before the start to the map, the processor time the process had used
+// by then, and the time to the first drawing into that window. It can then let the program settle
+// and read its resident memory, and watch it idle: processor time, context switches and drawing on
+// its window (through the DAMAGE extension, where the server has it) over a sampling period. The
+// program is then ended.
 //
 //   map_watcher [--settle-ms N] [--sample-ms N] [--timeout-ms N] -- COMMAND [ARG...]
 //
@@ -26,13 +26,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -167,6 +167,8 @@ struct Watch {
     Display* display = nullptr;
     pid_t child = -1;
     Window window = 0;
+    double mappedMs = -1;
+    double drawnMs = -1; // the first drawing into the window after its map
     int width = 0;
     int height = 0;
     bool overrideRedirect = false;
@@ -176,7 +178,27 @@ struct Watch {
 };
 
 void handle(Watch& w, XEvent& event) {
-    if (event.type == MapNotify && w.window == 0 && event.xmap.event == DefaultRootWindow(w.display)) {
+    const Window root = DefaultRootWindow(w.display);
+#ifdef MAP_WATCHER_HAVE_XDAMAGE
+    // Every top-level window is watched for drawing from its creation on, so
+    // that the first drawing after the map cannot slip past.
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root &&
+        w.damageEventBase >= 0) {
+        XDamageCreate(w.display, event.xcreatewindow.window, XDamageReportRawRectangles);
+        XFlush(w.display);
+        return;
+    }
+    if (w.damageEventBase >= 0 && event.type == w.damageEventBase + XDamageNotify) {
+        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        if (w.window != 0 && damage.drawable == w.window) {
+            ++w.damageEvents;
+            if (w.drawnMs < 0)
+                w.drawnMs = nowMs();
+        }
+        return;
+    }
+#endif
+    if (event.type == MapNotify && w.window == 0 && event.xmap.event == root) {
         const Window candidate = event.xmap.window;
         const std::optional<pid_t> owner = windowPid(w.display, candidate);
         // Without the property the window can only be the command's: nothing
@@ -186,37 +208,23 @@ void handle(Watch& w, XEvent& event) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(w.display, candidate, &attributes) == 0)
             return;
+        w.mappedMs = nowMs();
         w.window = candidate;
         w.width = attributes.width;
         w.height = attributes.height;
         w.overrideRedirect = event.xmap.override_redirect != 0;
-#ifdef MAP_WATCHER_HAVE_XDAMAGE
-        if (w.damageEventBase >= 0) {
-            XDamageCreate(w.display, candidate, XDamageReportRawRectangles);
-            XFlush(w.display);
-        }
-#endif
-        return;
     }
-#ifdef MAP_WATCHER_HAVE_XDAMAGE
-    if (w.damageEventBase >= 0 && event.type == w.damageEventBase + XDamageNotify) {
-        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        if (damage.drawable == w.window)
-            ++w.damageEvents;
-    }
-#endif
 }
 
-// Handles events until `until` (a time of nowMs()) or, when `untilMapped`,
-// until the command's window is mapped.
-void pump(Watch& w, double until, bool untilMapped) {
+// Handles events until `until` (a time of nowMs()) or until `done` holds.
+template <class Done> void pump(Watch& w, double until, Done done) {
     const int fd = ConnectionNumber(w.display);
     for (;;) {
         while (XPending(w.display) > 0) {
             XEvent event;
             XNextEvent(w.display, &event);
             handle(w, event);
-            if (untilMapped && w.window != 0)
+            if (done())
                 return;
         }
         if (!w.childGone) {
@@ -224,7 +232,7 @@ void pump(Watch& w, double until, bool untilMapped) {
             if (waitpid(w.child, &status, WNOHANG) == w.child)
                 w.childGone = true;
         }
-        if (w.childGone && untilMapped)
+        if (w.childGone || done())
             return;
         const double left = until - nowMs();
         if (left <= 0)
@@ -276,8 +284,7 @@ int main(int argc, char* argv[]) {
         _exit(127);
     }
 
-    pump(w, start + options.timeoutMs, true);
-    const double mapped = nowMs();
+    pump(w, start + options.timeoutMs, [&] { return w.window != 0; });
     const long long mapCpuNs = w.window != 0 ? cpuNanoseconds(w.child) : -1;
     if (w.window == 0) {
         std::fprintf(stderr, "map_watcher: %s\n",
@@ -289,12 +296,19 @@ int main(int argc, char* argv[]) {
         }
         return 1;
     }
-    std::printf("map_ms=%.2f map_cpu_ms=%.2f window=0x%lx size=%dx%d override_redirect=%d",
-                mapped - start, static_cast<double>(mapCpuNs) / 1e6, w.window, w.width, w.height,
+    if (w.damageEventBase >= 0)
+        pump(w, start + options.timeoutMs, [&] { return w.drawnMs >= 0; });
+    std::printf("map_ms=%.2f map_cpu_ms=%.2f", w.mappedMs - start,
+                static_cast<double>(mapCpuNs) / 1e6);
+    if (w.drawnMs >= 0)
+        std::printf(" drawn_ms=%.2f", w.drawnMs - start);
+    else
+        std::printf(" drawn_ms=unavailable");
+    std::printf(" window=0x%lx size=%dx%d override_redirect=%d", w.window, w.width, w.height,
                 w.overrideRedirect ? 1 : 0);
 
     if (options.settleMs > 0 || options.sampleMs > 0) {
-        pump(w, mapped + options.settleMs, false);
+        pump(w, w.mappedMs + options.settleMs, [] { return false; });
         std::printf(" rss_kb=%ld", statusField(w.child, "VmRSS"));
     }
     if (options.sampleMs > 0) {
@@ -303,7 +317,7 @@ int main(int argc, char* argv[]) {
         const long switches0 = statusField(w.child, "voluntary_ctxt_switches");
         const long damage0 = w.damageEvents;
         const double t0 = nowMs();
-        pump(w, t0 + options.sampleMs, false);
+        pump(w, t0 + options.sampleMs, [] { return false; });
         const double t1 = nowMs();
         const long long ticks1 = cpuTicks(w.child);
         const long long ns1 = cpuNanoseconds(w.child);
@@ -312,8 +326,7 @@ int main(int argc, char* argv[]) {
         const double cpuMs = static_cast<double>(ticks1 - ticks0) * tickMs;
         std::printf(" sample_ms=%.0f cpu_ms=%.0f cpu_pct=%.3f sched_cpu_ms=%.2f"
                     " sched_cpu_pct=%.4f wakeups=%ld",
-                    t1 - t0, cpuMs, 100.0 * cpuMs / (t1 - t0),
-                    static_cast<double>(ns1 - ns0) / 1e6,
+                    t1 - t0, cpuMs, 100.0 * cpuMs / (t1 - t0), static_cast<double>(ns1 - ns0) / 1e6,
                     100.0 * static_cast<double>(ns1 - ns0) / 1e6 / (t1 - t0),
                     switches1 - switches0);
         if (w.damageEventBase >= 0)

@@ -36,10 +36,11 @@ QString binary(Random& random) {
 
 QString nearBinary(Random& random) {
     static const std::array<QString, 14> misses = {
-        QStringLiteral("2"),  QStringLiteral(" "), QStringLiteral("O"),  QStringLiteral("l"),
-        QStringLiteral("I"),  QStringLiteral("\uFF10"), QStringLiteral("\uFF11"),
-        QStringLiteral("-"),  QStringLiteral("+"), QStringLiteral("."),  QStringLiteral("a"),
-        QStringLiteral("ο"), // Greek omicron
+        QStringLiteral("2"),      QStringLiteral(" "), QStringLiteral("O"),
+        QStringLiteral("l"),      QStringLiteral("I"), QStringLiteral("\uFF10"),
+        QStringLiteral("\uFF11"), QStringLiteral("-"), QStringLiteral("+"),
+        QStringLiteral("."),      QStringLiteral("a"),
+        QStringLiteral("ο"),      // Greek omicron
         QStringLiteral("\u0661"), // Arabic-Indic one
         QStringLiteral("\t")};
     QString text = digits(random, uniform(random, 1, 34), '0', '1');
@@ -56,15 +57,22 @@ QString nearBinary(Random& random) {
 }
 
 QString decimal(Random& random) {
-    static const std::array<QString, 16> edges = {
-        QStringLiteral("0"),          QString(),
-        QStringLiteral("1"),          QStringLiteral("5"),
-        QStringLiteral("1073741823"), QStringLiteral("1073741824"),
-        QStringLiteral("99999999999"), QStringLiteral("0000000000000005"),
-        QStringLiteral("12a"),        QStringLiteral("-5"),
-        QStringLiteral("+5"),         QStringLiteral(" 7"),
-        QStringLiteral("7 "),         QStringLiteral("1.0"),
-        QStringLiteral("a99999999999"), QStringLiteral("\uFF15")};
+    static const std::array<QString, 16> edges = {QStringLiteral("0"),
+                                                  QString(),
+                                                  QStringLiteral("1"),
+                                                  QStringLiteral("5"),
+                                                  QStringLiteral("1073741823"),
+                                                  QStringLiteral("1073741824"),
+                                                  QStringLiteral("99999999999"),
+                                                  QStringLiteral("0000000000000005"),
+                                                  QStringLiteral("12a"),
+                                                  QStringLiteral("-5"),
+                                                  QStringLiteral("+5"),
+                                                  QStringLiteral(" 7"),
+                                                  QStringLiteral("7 "),
+                                                  QStringLiteral("1.0"),
+                                                  QStringLiteral("a99999999999"),
+                                                  QStringLiteral("\uFF15")};
     if (uniform(random, 0, 2) == 0)
         return pick(random, edges);
     return digits(random, uniform(random, 0, 12), '0', '9');
@@ -74,8 +82,8 @@ QString huge(Random& random, qsizetype longest) {
     // Lengths spread evenly over the orders of magnitude from 31 up.
     const double low = std::log(31.0);
     const double high = std::log(static_cast<double>(std::max<qsizetype>(longest, 32)));
-    const auto length = static_cast<qsizetype>(
-        std::exp(std::uniform_real_distribution<double>(low, high)(random)));
+    const auto length =
+        static_cast<qsizetype>(std::exp(std::uniform_real_distribution<double>(low, high)(random)));
     QString text;
     switch (uniform(random, 0, 5)) {
     case 0:
@@ -121,7 +129,7 @@ QString unusual(Random& random) {
         QString(QChar(0xFFFF)),
         QStringLiteral("\uFFFD"),
         QStringLiteral("\n"),
-        QStringLiteral("\u0660\u0661"), // Arabic-Indic digits
+        QStringLiteral("\u0660\u0661"),          // Arabic-Indic digits
         QStringLiteral("\U0001D7CE\U0001D7CF")}; // mathematical bold digits
     QString text;
     const int count = uniform(random, 1, 6);

@@ -166,8 +166,7 @@ private:
         case Start::SecondMethodOf101:
             convert101();
             click(main, "Command2");
-            click(window(Win::Form5),
-                  start == Start::FirstMethodOf101 ? "Command1" : "Command2");
+            click(window(Win::Form5), start == Start::FirstMethodOf101 ? "Command1" : "Command2");
             break;
         }
         QVERIFY(window(windowOf(start)).isVisible());
@@ -224,10 +223,11 @@ private slots:
             << QStringList{kTooLong} << refusedOnMain + QStringList{"!Command2"};
         QTest::newRow("main entry: ten million ones, complement: too long, button disabled")
             << S::MainScreen << "Text1" << E::TenMillionOnes << QStringList{"Command4"}
-            << QStringList{kTooLong} << refusedOnMain + QStringList{"!Command4", "sarvon3@unloaded"};
+            << QStringList{kTooLong}
+            << refusedOnMain + QStringList{"!Command4", "sarvon3@unloaded"};
         QTest::newRow("main entry: a letter, then ten million ones, convert: not binary")
-            << S::MainScreen << "Text1" << E::ALetterThenTenMillionDigits
-            << QStringList{"Command1"} << QStringList{kNotBinary} << refusedOnMain;
+            << S::MainScreen << "Text1" << E::ALetterThenTenMillionDigits << QStringList{"Command1"}
+            << QStringList{kNotBinary} << refusedOnMain;
         for (const auto& [kind, label, button] :
              {std::tuple{E::Nul, "NUL", "Command1"},
               {E::UnpairedSurrogates, "unpaired surrogates", "Command4"},
@@ -251,9 +251,9 @@ private slots:
         QTest::newRow("main entry: ten million ones, both methods copy it, the sum is empty")
             << S::MainAfter101 << "Text1" << E::TenMillionOnes
             << QStringList{"Command2", "Form5.Command2", "Form5.Command1"} << QStringList{}
-            << QStringList{"Form2.Text4={entry}", "Form2.Text5=", "Form2.Text6=5",
-                           "Form2.Text7=5", "Form1.Text1={entry}", "Form1.Text3=5",
-                           "Form1@visible", "Form2@visible"};
+            << QStringList{"Form2.Text4={entry}", "Form2.Text5=",        "Form2.Text6=5",
+                           "Form2.Text7=5",       "Form1.Text1={entry}", "Form1.Text3=5",
+                           "Form1@visible",       "Form2@visible"};
         // The main screen's result box takes typing too.
         QTest::newRow("main result: ten million ones, convert: replaced by the result")
             << S::MainScreen << "Text2" << E::TenMillionOnes << QStringList{"Command1"}
@@ -274,10 +274,12 @@ private slots:
             << S::DecimalScreen << "dekadTxt" << E::TenMillionZerosThenFive
             << QStringList{"transformCmd"} << QStringList{}
             << QStringList{"dekadTxt={entry}", "BinarTxt=101", "hexaTxt=5"};
-        for (const auto& [kind, label] :
-             {std::pair{E::Nul, "NUL"}, {E::UnpairedSurrogates, "unpaired surrogates"},
-              {E::RightToLeftMarks, "right-to-left marks"}, {E::CombiningMarks, "combining marks"},
-              {E::Emoji, "emoji"}, {E::FullWidthDigits, "full-width digits"}})
+        for (const auto& [kind, label] : {std::pair{E::Nul, "NUL"},
+                                          {E::UnpairedSurrogates, "unpaired surrogates"},
+                                          {E::RightToLeftMarks, "right-to-left marks"},
+                                          {E::CombiningMarks, "combining marks"},
+                                          {E::Emoji, "emoji"},
+                                          {E::FullWidthDigits, "full-width digits"}})
             QTest::addRow("decimal entry: %s, convert: not decimal", label)
                 << S::DecimalScreen << "dekadTxt" << kind << QStringList{"transformCmd"}
                 << QStringList{kNotDecimal} << emptiedDecimal;
@@ -299,8 +301,8 @@ private slots:
             << S::ComplementOf0110 << "Text1" << E::TenMillionOnes << QStringList{"close"}
             << QStringList{} << QStringList{"sarvon3@unloaded"};
         QTest::newRow("complement twos box: ten million ones, locked: it keeps 1010")
-            << S::ComplementOf0110 << "Text2" << E::TenMillionOnes << QStringList{}
-            << QStringList{} << QStringList{"Text1=1001", "Text2=1010"};
+            << S::ComplementOf0110 << "Text2" << E::TenMillionOnes << QStringList{} << QStringList{}
+            << QStringList{"Text1=1001", "Text2=1010"};
 
         // The method screens: the first's boxes are locked, the second's
         // sum, value and hexadecimal boxes take typing.
@@ -313,6 +315,9 @@ private slots:
         QTest::newRow("second method value: unpaired surrogates, OK: hidden, kept")
             << S::SecondMethodOf101 << "Text6" << E::UnpairedSurrogates << QStringList{"Command1"}
             << QStringList{} << QStringList{"Text6={entry}", "Text7=5", "Form2@hidden"};
+        QTest::newRow("second method hexadecimal: right-to-left marks, OK: hidden, kept")
+            << S::SecondMethodOf101 << "Text7" << E::RightToLeftMarks << QStringList{"Command1"}
+            << QStringList{} << QStringList{"Text7={entry}", "Text6=5", "Form2@hidden"};
     }
 
     void aHostileEntryEndsInTheRightMessageOrResult() {
@@ -392,8 +397,9 @@ private slots:
             QString expected = check.mid(eq + 1);
             if (expected == QLatin1String("{entry}"))
                 expected = text;
-            QVERIFY2(b->text() == expected, qPrintable(QStringLiteral("%1 shows %2").arg(
-                                                check.left(eq), reliability::describe(b->text()))));
+            QVERIFY2(b->text() == expected,
+                     qPrintable(QStringLiteral("%1 shows %2")
+                                    .arg(check.left(eq), reliability::describe(b->text()))));
         }
         // Whatever was pasted, the program goes on, with its start screen up.
         QVERIFY(!p->runtime().ended());

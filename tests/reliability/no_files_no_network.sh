@@ -20,6 +20,9 @@ fi
 program="$(readlink -f "$2")"
 program_dir="$(dirname "$program")"
 export QT_QPA_PLATFORM=xcb
+# Built with the sanitizers, the leak check at exit cannot run under a tracer
+# (it stops the program with a fatal error); leaks are the other tests' job.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work="$(mktemp -d)"
 trace="$work/trace"
 pid=""
@@ -70,13 +73,27 @@ main="$(window '^Form2$')"
 click "$main" 383 52 # the entry box
 xdotool type --delay 50 101
 click "$main" 172 132 # convert
+title='^ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ$'
+answered=""
 for n in 1 2 3; do
-    box="$(window '^ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ$')"
+    # Each explanation is a new box (a new window): wait for it, then press
+    # Enter until it goes, in case the key came before the box had the focus.
+    box=""
+    for _ in $(seq 100); do
+        box="$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1 || true)"
+        [[ -n "$box" && "$box" != "$answered" ]] && break
+        box=""
+        sleep 0.1
+    done
     [[ -n "$box" ]] || fail "explanation $n never came"
-    xdotool key Return
-    sleep 0.3
+    for _ in $(seq 10); do
+        xdotool key Return
+        sleep 0.3
+        xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -qx "$box" || break
+    done
+    answered="$box"
 done
-gone '^ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ$' || fail "a message box stayed open"
+gone "$title" || fail "a message box stayed open"
 click "$main" 268 556 # the main screen's OK
 gone '^Form2$' || fail "the main screen did not close"
 click "$start" 488 349 # the exit button

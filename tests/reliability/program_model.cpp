@@ -21,8 +21,8 @@ bool contains(const std::vector<QString>& list, const QString& item) {
 
 // Shortens a long text for a report line.
 QString shown(const QString& text) {
-    QString s = text.size() > 60 ? text.left(40) + QStringLiteral("…(%1 units)").arg(text.size())
-                                 : text;
+    QString s =
+        text.size() > 60 ? text.left(40) + QStringLiteral("…(%1 units)").arg(text.size()) : text;
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
@@ -288,7 +288,8 @@ QStringList differences(screens::Program& program, const ProgramModel& model) {
     QStringList out;
     if (program.runtime().ended() != model.ended())
         out << QStringLiteral("the program %1 running")
-                   .arg(model.ended() ? QStringLiteral("is still") : QStringLiteral("is no longer"));
+                   .arg(model.ended() ? QStringLiteral("is still")
+                                      : QStringLiteral("is no longer"));
     for (Win w : kWindows) {
         forms::Window& window = windowOf(program, w);
         const WindowModel& m = model.window(w);
@@ -312,7 +313,8 @@ QStringList differences(screens::Program& program, const ProgramModel& model) {
         for (const QAbstractButton* b : form->findChildren<QAbstractButton*>())
             buttons.insert(b->objectName());
         if (boxes != std::set<QString>(d.boxes.begin(), d.boxes.end()))
-            out << QStringLiteral("%1 has boxes %2").arg(n, QStringList(boxes.begin(), boxes.end()).join(','));
+            out << QStringLiteral("%1 has boxes %2")
+                       .arg(n, QStringList(boxes.begin(), boxes.end()).join(','));
         if (buttons != std::set<QString>(d.buttons.begin(), d.buttons.end()))
             out << QStringLiteral("%1 has buttons %2")
                        .arg(n, QStringList(buttons.begin(), buttons.end()).join(','));
@@ -326,9 +328,11 @@ QStringList differences(screens::Program& program, const ProgramModel& model) {
                 out << QStringLiteral("%1.%2 shows %3, not %4")
                            .arg(n, boxName, shown(box->text()), shown(expected));
             if (box->isEnabled() != m.enabled.at(boxName))
-                out << QStringLiteral("%1.%2 is %3enabled").arg(n, boxName, box->isEnabled() ? "" : "not ");
+                out << QStringLiteral("%1.%2 is %3enabled")
+                           .arg(n, boxName, box->isEnabled() ? "" : "not ");
             if (box->isReadOnly() != contains(d.lockedBoxes, boxName))
-                out << QStringLiteral("%1.%2 is %3read-only").arg(n, boxName, box->isReadOnly() ? "" : "not ");
+                out << QStringLiteral("%1.%2 is %3read-only")
+                           .arg(n, boxName, box->isReadOnly() ? "" : "not ");
             if (contains(d.hiddenBoxes, boxName) && box->isVisibleTo(form))
                 out << QStringLiteral("%1.%2 can be seen").arg(n, boxName);
         }

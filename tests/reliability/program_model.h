@@ -21,8 +21,8 @@ class Window;
 namespace reliability {
 
 enum class Win { Form3, sarvon, Form5, Form1, Form2, sarvon3, dekadikosFrm };
-inline constexpr std::array kWindows = {Win::Form3,   Win::sarvon,  Win::Form5,       Win::Form1,
-                                        Win::Form2,   Win::sarvon3, Win::dekadikosFrm};
+inline constexpr std::array kWindows = {Win::Form3, Win::sarvon,  Win::Form5,       Win::Form1,
+                                        Win::Form2, Win::sarvon3, Win::dekadikosFrm};
 
 const char* name(Win window);
 forms::Window& windowOf(screens::Program& program, Win window);

@@ -25,6 +25,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -81,7 +82,9 @@ public:
         lines_.push_back(line.toStdString());
     }
     void print(FILE* out, const Options& o, long long failedStep, const char* what) {
-        std::lock_guard lock(mutex_);
+        // From a crash the step may have stopped while adding a line: then
+        // the log is printed as it stands.
+        std::unique_lock lock(mutex_, std::try_to_lock);
         std::fprintf(out, "\nrandom walk %s at step %lld (seed %llu)\n", what, failedStep, o.seed);
         std::fprintf(out, "repeat it with: random_walk --seed %llu --steps %lld --longest %lld\n",
                      o.seed, failedStep, static_cast<long long>(o.longest));
@@ -153,6 +156,18 @@ private:
     std::thread thread_;
 };
 
+// A crash is a failure too: print the steps before the program goes.
+StepLog* crashLog = nullptr;
+const Options* crashOptions = nullptr;
+std::atomic<long long> crashStep{0};
+
+extern "C" void onCrash(int signal) {
+    std::signal(signal, SIG_DFL);
+    if (crashLog)
+        crashLog->print(stderr, *crashOptions, crashStep, "CRASHED");
+    std::raise(signal);
+}
+
 // Qt's offscreen platform says on every show that it cannot raise windows;
 // that is the platform, not the program. Anything else is kept for the end.
 std::map<std::string, int> warnings;
@@ -190,7 +205,7 @@ struct Run {
 
 // What the user does in one step.
 struct Action {
-    enum Kind { Click, Enter, Close } kind;
+    enum Kind { Click, Enter, Key, Close } kind;
     Win window;
     QString control; // the button or the box
     int weight;
@@ -203,13 +218,19 @@ public:
         , random_(o.seed)
         , watchdog_(log_, o, std::chrono::seconds(60)) {
         answerer_.setWhileShown([this](const ShownBox&) { whileBoxIsUp(); });
+        crashLog = &log_;
+        crashOptions = &options_;
+        for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+            std::signal(signal, onCrash);
     }
+    ~Walk() { crashLog = nullptr; }
 
     int run() {
         auto run = std::make_unique<Run>();
         log_.newRun(1);
         for (step_ = 1; step_ <= options_.steps; ++step_) {
             watchdog_.stepStarts(step_);
+            crashStep = step_;
             if (!oneStep(*run))
                 return 1;
             if (run->model.ended()) {
@@ -227,7 +248,9 @@ public:
     }
 
 private:
-    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
 
     std::vector<Action> possibleActions(screens::Program& program) {
         std::vector<Action> actions;
@@ -252,6 +275,7 @@ private:
                     const bool read = (w == Win::sarvon && t->objectName() == "Text1") ||
                                       (w == Win::dekadikosFrm && t->objectName() == "dekadTxt");
                     actions.push_back({Action::Enter, w, t->objectName(), read ? 60 : 10});
+                    actions.push_back({Action::Key, w, t->objectName(), 3});
                 }
             actions.push_back({Action::Close, w, QString(), w == Win::Form3 ? 1 : 4});
         }
@@ -277,9 +301,11 @@ private:
         if (actions.empty())
             return fail(QStringList{QStringLiteral("no window is on the screen")});
         const Action& action = choose(actions);
-        lastEntered_ = action.kind == Action::Enter ? std::optional<Win>(action.window) : std::nullopt;
+        lastEntered_ =
+            action.kind == Action::Enter ? std::optional<Win>(action.window) : std::nullopt;
         forms::Window& window = windowOf(program, action.window);
-        const QString where = QLatin1String(name(action.window)) + QLatin1Char('.') + action.control;
+        const QString where =
+            QLatin1String(name(action.window)) + QLatin1Char('.') + action.control;
 
         QStringList problems;
         QStringList expectedBoxes;
@@ -304,6 +330,18 @@ private:
         case Action::Enter:
             enter(run, window, action, problems);
             break;
+        case Action::Key: {
+            // No button is the default or the cancel button: Enter and Esc
+            // in a box press nothing.
+            static const std::array<std::pair<Qt::Key, const char*>, 3> keys = {
+                {{Qt::Key_Return, "Enter"},
+                 {Qt::Key_Enter, "keypad Enter"},
+                 {Qt::Key_Escape, "Esc"}}};
+            const auto& [key, keyName] = keys[static_cast<std::size_t>(uniform(0, 2))];
+            log_.add(QStringLiteral("#%1 press %2 in %3").arg(step_).arg(keyName, where));
+            QTest::keyClick(window.widget()->findChild<forms::TextBox*>(action.control), key);
+            break;
+        }
         case Action::Close:
             log_.add(QStringLiteral("#%1 close box of %2").arg(step_).arg(name(action.window)));
             expectedBoxes = run.model.closeBox(action.window);
