@@ -93,9 +93,9 @@ void dekadikosFrm::newDataClicked() {
 }
 
 void dekadikosFrm::clearBoxes() {
-    controls().dekadTxt->clear();
-    controls().BinarTxt->clear();
-    controls().hexaTxt->clear();
+    controls().dekadTxt->empty();
+    controls().BinarTxt->empty();
+    controls().hexaTxt->empty();
 }
 
 } // namespace screens

@@ -193,6 +193,9 @@ public:
     TextBox(QWidget* parent, const char* name, Place place, QFont font, QColor textColor = {},
             Qt::Alignment alignment = Qt::AlignLeft);
     void setLocked(bool locked) { setReadOnly(locked); }
+    // Empties the box. Unlike clear() it keeps no undo copy of what was
+    // there, which on an entry of millions of characters costs a lot.
+    void empty() { setText(QString()); }
     // The label that prompts for this box also names it for screen readers
     // (without the arrow or colon that points at the box).
     void setPrompt(QLabel* label);

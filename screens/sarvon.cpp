@@ -100,7 +100,7 @@ void sarvon::methodsClicked() {
 }
 
 void sarvon::newDataClicked() {
-    controls().Text1->clear();
+    controls().Text1->empty();
     logic::Module1& state = logic::SharedState();
     state.mikos = 0;
     state.plithos = 0;
@@ -125,7 +125,7 @@ void sarvon::complementClicked() {
 }
 
 void sarvon::clearAfterRefusal() {
-    controls().Text1->clear();
+    controls().Text1->empty();
     controls().Text2->setText(kOneSpace);
 }
 
