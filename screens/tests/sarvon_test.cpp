@@ -4,6 +4,7 @@
 #include "logic/messages.h"
 #include "screens/text.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,22 +16,14 @@
 using testing_support::control;
 using testing_support::ProgramUnderTest;
 
+using testing_support::explanations;
+using testing_support::kNotBinary;
+using testing_support::kTooLong;
+
 namespace {
-
 QString q(std::u32string_view text) {
-    return screens::toQString(text);
+    return testing_support::prompt(text);
 }
-
-const QString kNotBinary = q(logic::messages::kNotBinary);
-const QString kTooLong = q(logic::messages::kTooLong);
-
-QStringList explanations(int bits, int zeros, const QString& padded) {
-    return {q(logic::messages::kBitsGiven) + QString::number(bits),
-            q(logic::messages::kZerosAddedBefore) + QString::number(zeros) +
-                q(logic::messages::kZerosAddedAfter),
-            q(logic::messages::kBecame) + QLatin1Char(' ') + padded};
-}
-
 } // namespace
 
 class SarvonTest : public QObject {

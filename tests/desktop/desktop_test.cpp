@@ -1,9 +1,8 @@
 // What a desktop program on a school's computers must offer around its seven
 // windows: captions that fit, names for screen readers, and the keyboard
 // alone as a way through.
-#include "logic/messages.h"
-#include "screens/text.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/prompts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -192,12 +191,10 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
             QVERIFY(!box->isVisible());
         };
-        auto q = [](std::u32string_view t) { return screens::toQString(t); };
-        p->boxes().expect(q(logic::messages::kBitsGiven) + QStringLiteral("6"), answerByKey);
-        p->boxes().expect(q(logic::messages::kZerosAddedBefore) + QStringLiteral("2") +
-                              q(logic::messages::kZerosAddedAfter),
-                          answerByKey);
-        p->boxes().expect(q(logic::messages::kBecame) + QStringLiteral(" 00110110"), answerByKey);
+        const QStringList messages =
+            testing_support::explanations(6, 2, QStringLiteral("00110110"));
+        for (const QString& message : messages)
+            p->boxes().expect(message, answerByKey);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY2(p->boxes().satisfied(), qPrintable(p->boxes().report()));
         QCOMPARE(control<QLineEdit>(program.mainScreen(), "Text2")->text(), QStringLiteral("36"));

@@ -36,13 +36,7 @@ void BoxAnswerer::answerOpenBox() {
         return;
     box->setProperty("answered", true);
 
-    ShownBox shown;
-    shown.text = box->text();
-    shown.title = box->windowTitle();
-    shown.icon = box->icon();
-    shown.buttons = static_cast<int>(box->buttons().size());
-    shown.okButton = box->button(QMessageBox::Ok) != nullptr;
-    shown.applicationModal = box->windowModality() == Qt::ApplicationModal;
+    const ShownBox shown = testing_support::describe(*box);
     answered_.push_back(shown);
     if (whileShown_)
         whileShown_(shown);

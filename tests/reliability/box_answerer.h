@@ -4,6 +4,8 @@
 // boxes were the right ones.
 #pragma once
 
+#include "tests/support/message_boxes.h"
+
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -14,14 +16,7 @@
 
 namespace reliability {
 
-struct ShownBox {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-    bool okButton = false;
-    bool applicationModal = false;
-};
+using ShownBox = testing_support::SeenBox;
 
 class BoxAnswerer : public QObject {
     Q_OBJECT

@@ -5,12 +5,12 @@
 // time-boxed, and after each the event loop must answer a zero timer
 // promptly, so a box or a check that chokes on an entry shows up as a failure
 // rather than as a program that stops answering.
-#include "logic/messages.h"
-#include "screens/text.h"
 #include "tests/reliability/entries.h"
 #include "tests/reliability/oracle.h"
 #include "tests/reliability/program_model.h"
 #include "tests/support/gui_fixture.h"
+
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,14 +25,10 @@ using testing_support::ProgramUnderTest;
 
 namespace {
 
-QString q(std::u32string_view text) {
-    return screens::toQString(text);
-}
-
-const QString kNotBinary = q(logic::messages::kNotBinary);
-const QString kTooLong = q(logic::messages::kTooLong);
-const QString kNotDecimal = q(logic::messages::kNotDecimal);
-const QString kTooBig = q(logic::messages::kTooBig);
+using testing_support::kNotBinary;
+using testing_support::kNotDecimal;
+using testing_support::kTooBig;
+using testing_support::kTooLong;
 
 constexpr qsizetype kTenMillion = 10'000'000;
 

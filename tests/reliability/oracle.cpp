@@ -1,18 +1,13 @@
 #include "tests/reliability/oracle.h"
 
 #include "logic/conversions.h"
-#include "logic/messages.h"
-#include "screens/text.h"
+#include "tests/support/prompts.h"
 
 #include <cstdint>
 
 namespace reliability {
 
 namespace {
-
-QString q(std::u32string_view text) {
-    return screens::toQString(text);
-}
 
 // The characters of a box's text, a surrogate pair taken as one.
 QStringList split(const QString& text) {
@@ -61,9 +56,9 @@ BinaryVerdict binaryVerdict(const QString& entry) {
 QString binaryRefusal(BinaryVerdict verdict) {
     switch (verdict) {
     case BinaryVerdict::NotBinary:
-        return q(logic::messages::kNotBinary);
+        return testing_support::kNotBinary;
     case BinaryVerdict::TooLong:
-        return q(logic::messages::kTooLong);
+        return testing_support::kTooLong;
     case BinaryVerdict::Accepted:
         break;
     }
@@ -74,10 +69,7 @@ HexResult hexResult(const QString& entry) {
     const qsizetype zeros = (4 - entry.size() % 4) % 4;
     const QString padded = QString(zeros, QLatin1Char('0')) + entry;
     HexResult r;
-    r.explanations << q(logic::messages::kBitsGiven) + QString::number(entry.size())
-                   << q(logic::messages::kZerosAddedBefore) + QString::number(zeros) +
-                          q(logic::messages::kZerosAddedAfter)
-                   << q(logic::messages::kBecame) + QLatin1Char(' ') + padded;
+    r.explanations = testing_support::explanations(entry.size(), zeros, padded);
     std::uint64_t value = 0;
     for (QChar c : entry)
         value = value * 2 + (c == QLatin1Char('1') ? 1 : 0);
@@ -111,7 +103,7 @@ DecimalResult decimalResult(const QString& entry) {
     DecimalResult r;
     if (!onlyOf(entry, QLatin1Char('0'), QLatin1Char('9'))) {
         r.verdict = DecimalVerdict::NotDecimal;
-        r.message = q(logic::messages::kNotDecimal);
+        r.message = testing_support::kNotDecimal;
         return r;
     }
     qsizetype first = 0;
@@ -121,7 +113,7 @@ DecimalResult decimalResult(const QString& entry) {
     const std::uint64_t value = digits.size() > 10 ? ~std::uint64_t{0} : digits.toULongLong();
     if (value >= 1073741824u) {
         r.verdict = DecimalVerdict::TooBig;
-        r.message = q(logic::messages::kTooBig);
+        r.message = testing_support::kTooBig;
         return r;
     }
     r.binary = QString::number(value, 2);

@@ -2,10 +2,9 @@
 // what is on the screen for each one, for the README and for looking at.
 //   screenshots OUTPUT-DIR
 // Run on a real display (scripts/screenshots.sh runs it under Xvfb).
-#include "logic/messages.h"
 #include "screens/program.h"
-#include "screens/text.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,12 +68,11 @@ int main(int argc, char* argv[]) {
     type(program.mainScreen(), "Text1", QStringLiteral("10101"));
     // The first explanation, as it stands over the main screen; the answerer
     // dismisses every box once it has been looked at.
-    const QString bits = screens::toQString(logic::messages::kBitsGiven) + QStringLiteral("5");
-    run.boxes().expect(bits,
+    const QStringList messages = testing_support::explanations(5, 3, QStringLiteral("00010101"));
+    run.boxes().expect(messages[0],
                        [] { save(QApplication::activeModalWidget(), QStringLiteral("message")); });
-    run.boxes().expect(screens::toQString(logic::messages::kZerosAddedBefore) +
-                       QStringLiteral("3") + screens::toQString(logic::messages::kZerosAddedAfter));
-    run.boxes().expect(screens::toQString(logic::messages::kBecame) + QStringLiteral(" 00010101"));
+    run.boxes().expect(messages[1]);
+    run.boxes().expect(messages[2]);
     click(program.mainScreen(), "Command1");
     if (!run.boxes().satisfied()) {
         std::fprintf(stderr, "%s\n", qPrintable(run.boxes().report()));

@@ -6,6 +6,17 @@
 
 namespace testing_support {
 
+SeenBox describe(const QMessageBox& box) {
+    SeenBox seen;
+    seen.text = box.text();
+    seen.title = box.windowTitle();
+    seen.icon = box.icon();
+    seen.buttons = static_cast<int>(box.buttons().size());
+    seen.okButton = box.button(QMessageBox::Ok) != nullptr;
+    seen.applicationModal = box.windowModality() == Qt::ApplicationModal;
+    return seen;
+}
+
 MessageBoxes::MessageBoxes() {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &MessageBoxes::poll);
@@ -56,13 +67,7 @@ void MessageBoxes::poll() {
         return;
     box->setProperty("answered", true);
 
-    SeenBox seen;
-    seen.text = box->text();
-    seen.title = box->windowTitle();
-    seen.icon = box->icon();
-    seen.buttons = static_cast<int>(box->buttons().size());
-    seen.okButton = box->button(QMessageBox::Ok) != nullptr;
-    seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+    const SeenBox seen = describe(*box);
     seen_ << seen;
 
     if (!expected_.empty() && expected_.front().prompt == seen.text) {

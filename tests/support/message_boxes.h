@@ -3,6 +3,7 @@
 // closed instead of hanging the test, and one that never came is reported.
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,9 @@ struct SeenBox {
     bool okButton = false;
     bool applicationModal = false;
 };
+
+// What a box shows and offers.
+SeenBox describe(const QMessageBox& box);
 
 class MessageBoxes : public QObject {
     Q_OBJECT
