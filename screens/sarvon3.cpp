@@ -4,15 +4,12 @@
 #include "screens/program.h"
 #include "screens/text.h"
 
-#include <QApplication>
-
 namespace screens {
 
 namespace caps = captions::sarvon3;
 
 sarvon3::sarvon3(Program& program)
-    : Form(program.runtime(), QStringLiteral("sarvon3"))
-    , program_(program) {}
+    : Form(program.runtime(), QStringLiteral("sarvon3")) {}
 
 forms::WindowDesign sarvon3::design() const {
     forms::WindowDesign d;

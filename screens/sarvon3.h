@@ -28,7 +28,6 @@ private:
     sarvon3Controls build(QWidget& form) override;
     void onLoad() override;
 
-    Program& program_;
     logic::ComplementWork work_; // symplirwma1, symplirwma2, monades, keimeno, psifio
 };
 
