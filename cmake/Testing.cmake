@@ -2,7 +2,7 @@
 # labels here, so that a file left out or misspelled stops the configure step
 # and every test can be picked by label:
 #
-#   core       the conversion core (no Qt)
+#   core       plain C++ without a window: the conversion core, start-up
 #   gui        one window, in-process, on the offscreen platform
 #   desktop    the whole program or all its windows, as a desktop sees them
 #   slow       tests that take long (long walks, huge entries): own label
@@ -145,8 +145,8 @@ endfunction()
 
 # add_core_test(<name> SOURCES <file>... [LIBRARIES <target>...])
 #
-# A GoogleTest program of the core; each of its tests is a ctest case with the
-# core label.
+# A GoogleTest program of plain C++; each of its tests is a ctest case with
+# the core label.
 function(add_core_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     if(arg_UNPARSED_ARGUMENTS OR NOT arg_SOURCES)
