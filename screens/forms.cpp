@@ -1,6 +1,7 @@
 #include "screens/forms.h"
 
 #include "pictures/pictures.h"
+#include "screens/desktop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -169,14 +170,19 @@ void Window::load() {
     Qt::WindowFlags flags = Qt::Window;
     switch (d.border) {
     case Border::None:
-        flags = Qt::FramelessWindowHint | (d.taskbarEntry ? Qt::Window : Qt::Tool);
+        // A normal window even without a task-bar entry: window managers
+        // keep a tool window above the others.
+        flags |= Qt::FramelessWindowHint;
         break;
     case Border::FixedSingle:
     case Border::Sizable:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
     }
+    if (d.staysBehind)
+        flags |= Qt::WindowStaysOnBottomHint;
     form->setWindowFlags(flags);
+    taskbarEntry_ = d.taskbarEntry;
 
     const QSize client(pixels(d.width), pixels(d.height));
     if (d.border == Border::Sizable)
@@ -203,6 +209,8 @@ void Window::show() {
         return;
     const bool wasVisible = form_->isVisible();
     form_->show();
+    if (!wasVisible && !taskbarEntry_)
+        leaveOutOfTaskbar(form_);
     if (wasVisible)
         form_->raise();
     form_->activateWindow();
