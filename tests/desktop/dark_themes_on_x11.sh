@@ -7,44 +7,21 @@
 # theme was really in effect.
 #   dark_themes_on_x11.sh PROGRAM PROBE
 set -euo pipefail
-
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../support/session.sh"
 # A session bus of its own, which the GTK 3 theme may ask for.
-if [[ "${1:-}" != --inside ]]; then
-    exec dbus-run-session -- "$0" --inside "$@"
-fi
-program=$2 probe=$3
-
-work=$(mktemp -d)
-pids=()
-xvfb=""
-stop() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    pids=()
-}
-trap 'stop; [[ -z "$xvfb" ]] || { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$work/display" ]] || fail "Xvfb gave no display"
-export DISPLAY=":$(head -n1 "$work/display")"
+session_bus "$@"
+session_start
+start_x 1280x1024x24
 export QT_QPA_PLATFORM=xcb
+program=$1 probe=$2
+work="$session_dir"
+fail() { session_fail "$@"; }
 
-# A private configuration for qt6ct: its darker colour scheme.
-mkdir -p "$work/config/qt6ct"
+# No settings of the machine's user: an empty configuration for the light
+# and the GTK 3 runs, and one for qt6ct with its darker colour scheme.
+export XDG_CONFIG_HOME="$work/no-config"
+mkdir -p "$XDG_CONFIG_HOME" "$work/config/qt6ct"
 cat >"$work/config/qt6ct/qt6ct.conf" <<CONF
 [Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
@@ -54,12 +31,8 @@ CONF
 
 # window_id NAME: the visible window of that title, once it is there.
 window_id() {
-    local wid=""
-    for _ in $(seq 100); do
-        wid="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)"
-        [[ -n "$wid" ]] && break
-        sleep 0.1
-    done
+    local wid
+    wid="$(wait_window "^$1\$")"
     [[ -n "$wid" ]] || fail "no window '$1' appeared"
     echo "$wid"
 }
@@ -104,12 +77,14 @@ run() {
     mkdir -p "$out"
 
     env "$@" "$probe" >"$out/probe.log" 2>&1 &
-    pids+=($!)
-    shoot "$(window_id theme-probe)" "$out/probe.png"
-    stop
+    running=$!
+    local plain
+    plain=$(window_id theme-probe)
+    shoot "$plain" "$out/probe.png"
+    stop_running
 
     env "$@" "$program" >"$out/program.log" 2>&1 &
-    pids+=($!)
+    running=$!
     local form3 main
     form3=$(window_id Form3)
     shoot "$form3" "$out/Form3.png"
@@ -126,15 +101,24 @@ run() {
         box=$(window_id "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ")
         wait_focus "$box" "explanation"
         xdotool key Return
-        while xdotool search --onlyvisible --name "^ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ\$" >/dev/null 2>&1 &&
-            [[ "$(xdotool getwindowfocus)" == "$box" ]]; do
+        for _ in $(seq 100); do
+            [[ "$(xdotool getwindowfocus)" == "$box" ]] || break
             sleep 0.1
         done
     done
     # With no window manager, the focus goes back to no window at all.
     shoot "$main" "$out/sarvon.png"
-    stop
+    stop_running
 }
+
+# stop_running: ends the probe or the program of the theme just measured.
+stop_running() {
+    kill "$running" 2>/dev/null || true
+    wait "$running" 2>/dev/null || true
+    running=""
+}
+running=""
+trap '[[ -z "$running" ]] || stop_running; session_end' EXIT
 
 run light
 run gtk3-adwaita-dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
