@@ -2,6 +2,7 @@
 
 #include "pictures/pictures.h"
 #include "screens/clipboard.h"
+#include "screens/theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,6 +114,7 @@ void Runtime::messageBox(const QString& prompt) {
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setAccessibleDescription(prompt);
+    box.setPalette(designPalette());
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
@@ -179,6 +181,7 @@ void Window::load() {
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.font != QFont())
         form->setFont(d.font);
+    form->setPalette(designPalette());
     setTextColor(form, QPalette::WindowText, d.foreColor);
 
     Qt::WindowFlags flags = Qt::Window;
@@ -426,6 +429,20 @@ Button::Button(QWidget* parent, const char* name, const QString& caption, Place 
     setDefault(false);
     if (!picture.isEmpty())
         renderer_ = new QSvgRenderer(pictures::path(picture), this);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    // Enter, on the main keys or the keypad, presses the focused button as
+    // Space does; a held key presses it once.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && others == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 namespace {

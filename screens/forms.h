@@ -235,7 +235,7 @@ public:
     int textFlags() const { return int(alignment()) | Qt::TextWordWrap; }
 };
 
-// A push button; with a picture it shows the picture centred above its
+// A push button that Space and Enter press; with a picture it shows the picture centred above its
 // wrapped caption.
 class Button : public QPushButton {
     Q_OBJECT
@@ -250,6 +250,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSvgRenderer* renderer_ = nullptr;
