@@ -2,6 +2,7 @@
 
 #include "pictures/pictures.h"
 #include "screens/clipboard.h"
+#include "screens/desktop.h"
 #include "screens/theme.h"
 
 #include <QApplication>
@@ -187,14 +188,19 @@ void Window::load() {
     Qt::WindowFlags flags = Qt::Window;
     switch (d.border) {
     case Border::None:
-        flags = Qt::FramelessWindowHint | (d.taskbarEntry ? Qt::Window : Qt::Tool);
+        // A normal window even without a task-bar entry: window managers
+        // keep a tool window above the others.
+        flags |= Qt::FramelessWindowHint;
         break;
     case Border::FixedSingle:
     case Border::Sizable:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
     }
+    if (d.staysBehind)
+        flags |= Qt::WindowStaysOnBottomHint;
     form->setWindowFlags(flags);
+    taskbarEntry_ = d.taskbarEntry;
 
     const QSize client(pixels(d.width), pixels(d.height));
     if (d.border == Border::Sizable)
@@ -221,6 +227,8 @@ void Window::show() {
         return;
     const bool wasVisible = form_->isVisible();
     form_->show();
+    if (!wasVisible && !taskbarEntry_)
+        leaveOutOfTaskbar(form_);
     if (wasVisible)
         form_->raise();
     form_->activateWindow();
