@@ -46,8 +46,12 @@ if dpkg-deb --contents "$deb" | awk '{print $2}' | grep -v '^root/root$'; then
     fail "files in the package not owned by root"
 fi
 # lintian's verdict on the package (hardening, manual page, icons, control
-# fields...): no error and no warning. lintian comes from
-# packaging/debian-packages.txt.
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+# fields...): no error and no warning, nor the hints once found here.
+# lintian comes from packaging/debian-packages.txt.
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
+    >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings in the package"; }
+if grep -E 'hardening-no-bindnow|binary-without-manpage|duplicate' "$work/lintian.log" >&2; then
+    fail "lintian gives a hint that was fixed before"
+fi
 echo "package $(basename "$deb") as expected"
