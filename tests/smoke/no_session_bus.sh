@@ -25,8 +25,8 @@ wid="$(wait_window '^Form3$')"
 [[ -n "$wid" ]] || fail "the start screen never appeared"
 sleep 1 # the first tick puts it in place, and whatever starts with Qt has started
 xdotool mousemove --window "$wid" 488 349 click 1 # the exit button
-status="$(wait_exit "$pid")"
-[[ "$status" == 0 ]] || fail "the program ended with status $status after the exit button"
+wait_exit "$pid"
+[[ "$exit_status" == 0 ]] || fail "the program ended with status $exit_status after the exit button"
 
 sleep 0.5 # a daemon the program had started would still be there
 left="$(session_leftovers "$mark")"

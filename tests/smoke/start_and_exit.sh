@@ -37,6 +37,6 @@ echo "start screen at ${X},${Y}, ${WIDTH}x${HEIGHT}"
 # The exit button: 5280, 4680, 4095 x 1095 twips; press its middle.
 xdotool mousemove --window "$wid" 488 349 click 1
 
-status="$(wait_exit "$pid")"
-[[ "$status" == 0 ]] || fail "the program ended with status $status after the exit button"
+wait_exit "$pid"
+[[ "$exit_status" == 0 ]] || fail "the program ended with status $exit_status after the exit button"
 echo "the exit button ended the program"

@@ -81,9 +81,14 @@ start_x() {
 # start_wm openbox|mutter: a window manager on $DISPLAY, ready when it has
 # announced itself on the root window.
 start_wm() {
+    # Its settings as installed, not the user's.
+    mkdir -p "$session_dir/wm-config"
     case "$1" in
-    openbox) openbox --sm-disable --config-file /dev/null >"$session_dir/wm.log" 2>&1 & ;;
-    mutter) mutter --x11 --replace --sm-disable >"$session_dir/wm.log" 2>&1 & ;;
+    openbox) XDG_CONFIG_HOME="$session_dir/wm-config" openbox --sm-disable >"$session_dir/wm.log" 2>&1 & ;;
+    mutter)
+        XDG_CONFIG_HOME="$session_dir/wm-config" GSETTINGS_BACKEND=memory \
+            mutter --x11 --replace --sm-disable >"$session_dir/wm.log" 2>&1 &
+        ;;
     *) session_fail "no window manager $1" ;;
     esac
     session_pids+=($!)
@@ -125,18 +130,18 @@ wait_window() {
     echo "$wid"
 }
 
-# wait_exit PID: waits up to 10 s for the program to end; prints its status.
+# wait_exit PID: waits up to 10 s for the program to end; sets exit_status
+# to its status, or to "still running".
 wait_exit() {
-    local status=0
+    exit_status="still running"
     for _ in $(seq 100); do
         if ! kill -0 "$1" 2>/dev/null; then
-            wait "$1" || status=$?
-            echo "$status"
+            exit_status=0
+            wait "$1" || exit_status=$?
             return 0
         fi
         sleep 0.1
     done
-    echo "still running"
 }
 
 # session_leftovers MARK: the processes, other than this script's own, whose
