@@ -92,8 +92,8 @@ struct WindowDesign {
     Placement placement = Placement::CentreScreen;
     bool taskbarEntry = true;
     bool staysBehind = false; // below every other window, even when clicked
-    QColor foreColor; // invalid: the window system's default
-    QFont font;       // the window font; default: the system's
+    QColor foreColor;         // invalid: the window system's default
+    QFont font;               // the window font; default: the system's
 };
 
 class Window {
