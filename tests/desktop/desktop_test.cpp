@@ -62,6 +62,11 @@ private slots:
     void cleanup() { p.reset(); }
 
     void everyCaptionFitsItsControlWithTheFontReallyUsed() {
+        // Run on a machine of a private font configuration, the test is told
+        // which family must stand in there.
+        const QString expected = qEnvironmentVariable("ARITHMISI_TEST_FONT_FAMILY");
+        if (!expected.isEmpty())
+            QCOMPARE(forms::standInFamily(), expected);
         QStringList clipped;
         for (forms::Window* window : allWindows(p->program())) {
             QWidget* form = window->widget();
