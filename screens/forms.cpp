@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "screens/clipboard.h"
 #include "screens/desktop.h"
+#include "screens/fonts.h"
 #include "screens/theme.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -95,6 +97,7 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     : QObject(parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
+    reportMissingGreekFont();
 #ifdef __GLIBC__
     // Blocks of 128 KiB and more are mapped on their own and go back to the
     // system when they are freed. Left to itself, glibc raises that
@@ -425,6 +428,26 @@ Label::Label(QWidget* parent, const char* name, const QString& caption, Place p,
     setMargin(0);
     setIndent(0);
     setTextColor(this, QPalette::WindowText, color);
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    const auto fits = [this](const QFontMetrics& metrics) {
+        const QRect area = captionRect();
+        return area.contains(metrics.boundingRect(area, textFlags(), text()));
+    };
+    if (fits(fontMetrics()))
+        return;
+    // Where the font that really draws the caption is wider than the
+    // design's: a caption of one word stays on one line rather than breaking
+    // inside the word, and then the font is made just small enough to fit.
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    if (!text().trimmed().contains(space)) {
+        setWordWrap(false);
+        if (fits(fontMetrics()))
+            return;
+    }
+    setFont(fittedFont(font(), fits));
 }
 
 Button::Button(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,
@@ -614,7 +637,13 @@ QWidget* makeFrame(QWidget* parent, const char* name, const QString& caption, Pl
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(place(p));
-    frame->setFont(font);
+    // The title runs along the top edge, clear of the corners; where the font
+    // that really draws it is wider than the design's, it is made just small
+    // enough to fit.
+    const int room = frame->width() - 2 * frame->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    frame->setFont(fittedFont(font, [&](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(caption) <= room;
+    }));
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
 }

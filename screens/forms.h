@@ -92,8 +92,8 @@ struct WindowDesign {
     Placement placement = Placement::CentreScreen;
     bool taskbarEntry = true;
     bool staysBehind = false; // below every other window, even when clicked
-    QColor foreColor; // invalid: the window system's default
-    QFont font;       // the window font; default: the system's
+    QColor foreColor;         // invalid: the window system's default
+    QFont font;               // the window font; default: the system's
 };
 
 class Window {
@@ -226,15 +226,19 @@ private:
     qsizetype room() const;
 };
 
-// A label: wraps its caption as a label does.
+// A label: wraps its caption as a label does, and fits it to the font that
+// really draws it.
 class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const char* name, const QString& caption, Place place, QFont font,
           QColor color = {}, Qt::Alignment alignment = Qt::AlignLeft);
-    // Where the caption is drawn, and the flags it is wrapped with.
+    // Where the caption is drawn, and the flags it is laid out with.
     QRect captionRect() const { return contentsRect(); }
-    int textFlags() const { return int(alignment()) | Qt::TextWordWrap; }
+    int textFlags() const { return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0); }
+
+private:
+    void fitCaption();
 };
 
 // A push button that Space and Enter press; with a picture it shows the picture centred above its
