@@ -9,7 +9,6 @@
 #include <QPixmapCache>
 #include <QtTest>
 
-#include <functional>
 #include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -36,11 +35,7 @@ constexpr int kCycles = 300;
 // Less than this per cycle, over the cycles after the warm-up.
 constexpr double kLimitBytesPerCycle = 400;
 
-using Pick = std::function<forms::Window&(screens::Program&)>;
-
 } // namespace
-
-Q_DECLARE_METATYPE(Pick)
 
 class WindowCyclesTest : public QObject {
     Q_OBJECT
@@ -56,34 +51,22 @@ private slots:
     }
     void cleanup() { p.reset(); }
 
+    // Every window of the program, by its place in the program's list.
     void aWindowOpenedAndClosedAgainDoesNotGrow_data() {
-        QTest::addColumn<Pick>("pick");
-        using screens::Program;
-        QTest::newRow("Form3") << Pick(
-            [](Program& program) -> forms::Window& { return program.startScreen(); });
-        QTest::newRow("sarvon") << Pick(
-            [](Program& program) -> forms::Window& { return program.mainScreen(); });
-        QTest::newRow("Form5") << Pick(
-            [](Program& program) -> forms::Window& { return program.methodsMenu(); });
-        QTest::newRow("Form1") << Pick(
-            [](Program& program) -> forms::Window& { return program.firstMethod(); });
-        QTest::newRow("Form2") << Pick(
-            [](Program& program) -> forms::Window& { return program.secondMethod(); });
-        QTest::newRow("sarvon3") << Pick(
-            [](Program& program) -> forms::Window& { return program.complementScreen(); });
-        QTest::newRow("dekadikosFrm")
-            << Pick([](Program& program) -> forms::Window& { return program.decimalScreen(); });
+        QTest::addColumn<int>("index");
+        ProgramUnderTest listing;
+        const std::vector<forms::Window*>& windows = listing.program().windows();
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            QTest::newRow(qPrintable(windows[i]->designName())) << static_cast<int>(i);
     }
 
     void aWindowOpenedAndClosedAgainDoesNotGrow() {
-        QFETCH(Pick, pick);
-        screens::Program& program = p->program();
-        forms::Window& window = pick(program);
+        QFETCH(int, index);
+        const std::vector<forms::Window*>& windows = p->program().windows();
+        forms::Window& window = *windows.at(static_cast<std::size_t>(index));
         // Another window stays loaded, so that unloading this one does not
         // end the program; the windows it copies from load once and stay.
-        forms::Window& keeper = &window == &program.startScreen()
-                                    ? static_cast<forms::Window&>(program.mainScreen())
-                                    : program.startScreen();
+        forms::Window& keeper = *windows.at(index == 0 ? 1 : 0);
         keeper.show();
         testing_support::settle();
 
