@@ -545,7 +545,12 @@ void Button::paintEvent(QPaintEvent*) {
                             kPictureSide);
     if (!isEnabled())
         painter.setOpacity(0.4);
+    // An icon is its square: what a drawing has outside it is not drawn on
+    // the bevel or the caption.
+    painter.save();
+    painter.setClipRect(pictureRect);
     renderer_->render(&painter, pictureRect);
+    painter.restore();
     painter.setOpacity(1.0);
 
     const int textTop = y + kPictureSide + kGap;
