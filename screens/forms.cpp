@@ -1,6 +1,7 @@
 #include "screens/forms.h"
 
 #include "pictures/pictures.h"
+#include "screens/accessibility.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,6 +87,7 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     : QObject(parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
+    accessibility::install();
 }
 
 Runtime::~Runtime() = default;
@@ -97,7 +99,6 @@ void Runtime::messageBox(const QString& prompt) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setAccessibleDescription(prompt);
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
@@ -161,6 +162,7 @@ void Window::load() {
     auto* form = new FormWidget(*this);
     form->setObjectName(designName_);
     form->setWindowTitle(d.caption);
+    accessibility::setWindowName(form, d.accessibleName);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.font != QFont())
         form->setFont(d.font);
