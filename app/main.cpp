@@ -1,12 +1,70 @@
 // Starts the program on its title screen; it ends from the exit button, or
 // when no window is loaded any more.
+#include "app/startup.h"
 #include "pictures/pictures.h"
 #include "screens/program.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// While Qt starts its platform, its messages wait: if it cannot start (a
+// platform plugin missing or failing), Qt's own advice is about reinstalling,
+// so the program says in one line what could not start, and ends with 1.
+class PlatformStartWatch {
+public:
+    explicit PlatformStartWatch(std::string choice) {
+        choice_ = std::move(choice);
+        previous_ = qInstallMessageHandler(&PlatformStartWatch::handle);
+    }
+    ~PlatformStartWatch() {
+        qInstallMessageHandler(previous_);
+        for (const Held& m : held_)
+            qt_message_output(m.type, QMessageLogContext(), m.text);
+        held_.clear();
+    }
+    PlatformStartWatch(const PlatformStartWatch&) = delete;
+    PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        QString text;
+    };
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtFatalMsg) {
+            held_.push_back({type, text});
+            return;
+        }
+        const std::string platform = choice_.empty() ? std::string("chosen by Qt") : choice_;
+        std::fprintf(stderr, "arithmisi: the window system platform (%s) could not be started\n",
+                     platform.c_str());
+        std::_Exit(1);
+    }
+
+    static inline std::string choice_;
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Held> held_;
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    std::string platform;
+    if (const std::optional<int> status = startup::prepare(argc, argv, platform))
+        return *status;
+
+    auto watch = std::make_unique<PlatformStartWatch>(platform);
     QApplication app(argc, argv);
+    watch.reset();
+
     QApplication::setApplicationName(QStringLiteral("arithmisi"));
     QApplication::setDesktopFileName(QStringLiteral("gr.arithmisi.Arithmisi"));
     // Hidden windows count as open ones, so the runtime decides when to stop.

@@ -19,6 +19,7 @@ forms::WindowDesign Form3::design() const {
     d.height = 5955;
     d.border = forms::Border::None;
     d.taskbarEntry = false;
+    d.staysBehind = true; // open underneath the other windows for the whole run
     return d;
 }
 

@@ -2,6 +2,8 @@
 
 #include "pictures/pictures.h"
 #include "screens/accessibility.h"
+#include "screens/desktop.h"
+#include "screens/theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +11,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
@@ -99,6 +102,7 @@ void Runtime::messageBox(const QString& prompt) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setPalette(designPalette());
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
@@ -166,19 +170,25 @@ void Window::load() {
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.font != QFont())
         form->setFont(d.font);
+    form->setPalette(designPalette());
     setTextColor(form, QPalette::WindowText, d.foreColor);
 
     Qt::WindowFlags flags = Qt::Window;
     switch (d.border) {
     case Border::None:
-        flags = Qt::FramelessWindowHint | (d.taskbarEntry ? Qt::Window : Qt::Tool);
+        // A normal window even without a task-bar entry: window managers
+        // keep a tool window above the others.
+        flags |= Qt::FramelessWindowHint;
         break;
     case Border::FixedSingle:
     case Border::Sizable:
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
     }
+    if (d.staysBehind)
+        flags |= Qt::WindowStaysOnBottomHint;
     form->setWindowFlags(flags);
+    taskbarEntry_ = d.taskbarEntry;
 
     const QSize client(pixels(d.width), pixels(d.height));
     if (d.border == Border::Sizable)
@@ -205,6 +215,8 @@ void Window::show() {
         return;
     const bool wasVisible = form_->isVisible();
     form_->show();
+    if (!wasVisible && !taskbarEntry_)
+        leaveOutOfTaskbar(form_);
     if (wasVisible)
         form_->raise();
     form_->activateWindow();
@@ -346,6 +358,20 @@ Button::Button(QWidget* parent, const char* name, const QString& caption, Place 
     setDefault(false);
     if (!picture.isEmpty())
         renderer_ = new QSvgRenderer(pictures::path(picture), this);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    // Enter, on the main keys or the keypad, presses the focused button as
+    // Space does; a held key presses it once.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && others == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 namespace {

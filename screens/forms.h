@@ -91,6 +91,7 @@ struct WindowDesign {
     Border border = Border::FixedSingle;
     Placement placement = Placement::CentreScreen;
     bool taskbarEntry = true;
+    bool staysBehind = false; // below every other window, even when clicked
     QColor foreColor; // invalid: the window system's default
     QFont font;       // the window font; default: the system's
 };
@@ -156,6 +157,7 @@ private:
     FormWidget* form_ = nullptr;
     std::vector<QPointer<QWidget>> tabOrder_;
     std::optional<float> top_;
+    bool taskbarEntry_ = true;
 };
 
 // A window whose controls are the struct Controls: referring to a control of
@@ -213,7 +215,7 @@ public:
     int textFlags() const { return int(alignment()) | Qt::TextWordWrap; }
 };
 
-// A push button; with a picture it shows the picture centred above its
+// A push button that Space and Enter press; with a picture it shows the picture centred above its
 // wrapped caption.
 class Button : public QPushButton {
     Q_OBJECT
@@ -228,6 +230,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSvgRenderer* renderer_ = nullptr;

@@ -71,12 +71,15 @@ private slots:
         QCOMPARE(image("Image3")->left(), 780.0f);
     }
 
-    void itIsABorderlessFixedWindowWithoutATaskBarEntry() {
+    // Its task-bar entry and its place under the others are asked of the
+    // window manager, and checked from outside (tests/desktop/stacking.sh).
+    void itIsABorderlessFixedWindowThatStaysBehind() {
         start().show();
         QVERIFY(QTest::qWaitForWindowActive(start().widget()));
         const Qt::WindowFlags flags = start().widget()->windowFlags();
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);     // no task-bar entry
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window); // a tool window stays above
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnBottomHint));
         QCOMPARE(start().widget()->size(), QSize(646, 397)); // 9690 x 5955 twips
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
     }

@@ -165,6 +165,63 @@ private slots:
         QCOMPARE(seen, order + QStringList{order.first()});
     }
 
+    void enterPressesTheFocusedButtonAsSpaceDoes_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("repeats"); // auto-repeated presses while the key is held
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Return on start")
+            << "Form3"
+            << "Command1" << int(Qt::Key_Return) << int(Qt::NoModifier) << 0 << "sarvon";
+        QTest::newRow("keypad Enter on start")
+            << "Form3"
+            << "Command1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0 << "sarvon";
+        QTest::newRow("Return held on first method")
+            << "Form5"
+            << "Command1" << int(Qt::Key_Return) << int(Qt::NoModifier) << 3 << "Form1";
+        QTest::newRow("keypad Enter held on back")
+            << "Form5"
+            << "Command3" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2 << "sarvon";
+    }
+    void enterPressesTheFocusedButtonAsSpaceDoes() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, repeats);
+        QFETCH(QString, opens);
+        forms::Window* target = nullptr;
+        forms::Window* opened = nullptr;
+        for (forms::Window* w : allWindows(p->program())) {
+            if (w->designName() == window)
+                target = w;
+            if (w->designName() == opens)
+                opened = w;
+        }
+        QVERIFY(target && opened);
+        opened->hide();
+        target->show();
+        QVERIFY(QTest::qWaitForWindowActive(target->widget()));
+        auto* pressed = target->widget()->findChild<forms::Button*>(button);
+        QVERIFY(pressed);
+        pressed->setFocus();
+        QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QTest::sendKeyEvent(QTest::Press, pressed, Qt::Key(key), QString(), mods);
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent again(QEvent::KeyPress, key, mods, QString(), true);
+            QApplication::sendEvent(pressed, &again);
+        }
+        QTest::sendKeyEvent(QTest::Release, pressed, Qt::Key(key), QString(), mods);
+        // Pressed once, however long the key was held.
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(opened->isVisible());
+        QVERIFY(p->boxes().seen().isEmpty());
+    }
+
     void aStudentCanConvertWithTheKeyboardAlone() {
         screens::Program& program = p->program();
         program.startScreen().show();
@@ -175,8 +232,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.mainScreen().widget()));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("110110"));
-        // Enter presses nothing.
+        // Enter presses nothing, on the main keys or on the keypad.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(p->boxes().seen().isEmpty());
 
         // Text1 -> Text2 -> Command4 -> Command1 (the methods button is off).

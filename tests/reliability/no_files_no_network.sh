@@ -10,36 +10,29 @@
 #     runtime and cache folders that Qt and fontconfig keep;
 #   - every socket is a local UNIX socket (the X server, the name service
 #     cache, D-Bus), never AF_INET or AF_INET6;
-#   - no other program is started (libdbus may look for dbus-launch).
+#   - no other program is started.
+# The session bus, the X server and everything they start are the test's own,
+# and end with it.
 #   no_files_no_network.sh PATH-TO-PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/../support/session.sh"
+session_bus "$@"
+session_start
+start_x 1280x1024x24
 
-if [[ "${1:-}" != --inside ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$@"
-fi
-program="$(readlink -f "$2")"
+program="$(readlink -f "$1")"
 program_dir="$(dirname "$program")"
-export QT_QPA_PLATFORM=xcb
 # Built with the sanitizers, the leak check at exit cannot run under a tracer
 # (it stops the program with a fatal error); leaks are the other tests' job.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-work="$(mktemp -d)"
-trace="$work/trace"
-pid=""
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+trace="$session_dir/trace"
+fail() { session_fail "$@"; }
 
 strace -f -qq -y -s 4096 -o "$trace" \
     -e trace=open,openat,openat2,creat,truncate,mkdir,mkdirat,rmdir,unlink,unlinkat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,execve,execveat,socket,connect,bind \
     "$program" &
 pid=$!
+session_pids+=("$pid")
 
 # --- the session -----------------------------------------------------------
 
@@ -163,8 +156,7 @@ while IFS= read -r line; do
     execve | execveat)
         [[ "$args" =~ \"([^\"]*)\" ]] || continue
         what="${BASH_REMATCH[1]}"
-        # The program itself; libdbus tries to start dbus-launch when no session bus runs.
-        [[ "$what" == "$program" || "$(basename "$what")" == dbus-launch ]] ||
+        [[ "$what" == "$program" ]] ||
             problems+=("started another program: $what")
         continue
         ;;

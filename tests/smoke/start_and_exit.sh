@@ -4,28 +4,18 @@
 # button, as a student would.
 #   start_and_exit.sh PATH-TO-PROGRAM
 set -euo pipefail
-
-if [[ "${1:-}" != --inside ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$@"
-fi
-program="$2"
+source "$(dirname "$0")/../support/session.sh"
+session_start
+start_x 1280x1024x24
+program="$1"
 export QT_QPA_PLATFORM=xcb
-
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null || true
-    exit 1
-}
+fail() { session_fail "$@"; }
 
 "$program" &
 pid=$!
+session_pids+=("$pid")
 
-wid=""
-for _ in $(seq 100); do
-    wid="$(xdotool search --onlyvisible --name '^Form3$' 2>/dev/null | head -n1 || true)"
-    [[ -n "$wid" ]] && break
-    sleep 0.1
-done
+wid="$(wait_window '^Form3$')"
 [[ -n "$wid" ]] || fail "the start screen never appeared"
 
 # The first tick brings the window down to 2700 twips (180 pixels).
@@ -47,13 +37,6 @@ echo "start screen at ${X},${Y}, ${WIDTH}x${HEIGHT}"
 # The exit button: 5280, 4680, 4095 x 1095 twips; press its middle.
 xdotool mousemove --window "$wid" 488 349 click 1
 
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        [[ "$status" == 0 ]] || fail "the program ended with status $status"
-        echo "the exit button ended the program"
-        exit 0
-    fi
-    sleep 0.1
-done
-fail "the program was still running after the exit button"
+wait_exit "$pid"
+[[ "$exit_status" == 0 ]] || fail "the program ended with status $exit_status after the exit button"
+echo "the exit button ended the program"

@@ -1,0 +1,20 @@
+// The colours the windows are drawn with, whatever the desktop's theme.
+//
+// The design gives its prompts, entries and pictures colours of their own
+// (dark red, navy, blue, magenta, orange, green, black drawings) chosen
+// against a light window, white boxes and light buttons; every colour it does
+// not give is the system's default. On a dark desktop theme those defaults
+// turn dark and the design's colours can hardly be read on them. So the
+// windows keep the light scheme they were designed on, whole: window, boxes,
+// buttons, their default texts, and a selection and focus colour that stand
+// out on them. The design's own colours are then set on top, unchanged.
+#pragma once
+
+#include <QPalette>
+
+namespace forms {
+
+// The light scheme every window of the program is drawn with.
+QPalette designPalette();
+
+} // namespace forms

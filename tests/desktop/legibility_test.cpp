@@ -1,0 +1,219 @@
+// Every window stays as legible on a dark desktop theme as on the light one
+// its colours were chosen for: each window is drawn once with the light
+// palette Qt uses where no theme says otherwise and once with a dark desktop
+// palette forced on the application, and the contrast of what each control
+// really drew is measured on the rendered pixels.
+#include "tests/support/gui_fixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+using testing_support::ProgramUnderTest;
+
+namespace {
+
+double luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `area` have: what the control is drawn on.
+QRgb background(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// Where a control inks clearly (at least 2 : 1 on its background) in the
+// light rendering, and how much contrast those pixels have in a rendering:
+// the body of the strokes (90th percentile) and their softened edges (10th).
+struct Contrast {
+    double body = 0;
+    double edges = 0;
+};
+
+struct Ink {
+    QList<QPoint> points;
+    Contrast contrastIn(const QImage& image, const QRect& area) const {
+        const QRgb ground = background(image, area);
+        std::vector<double> values;
+        values.reserve(points.size());
+        for (const QPoint& p : points)
+            values.push_back(contrast(image.pixel(p) | 0xff000000u, ground));
+        std::sort(values.begin(), values.end());
+        const auto at = [&](double share) {
+            return values[static_cast<std::size_t>(share * double(values.size() - 1))];
+        };
+        return {at(0.9), at(0.1)};
+    }
+};
+
+Ink inkOf(const QImage& image, const QRect& area) {
+    const QRgb ground = background(image, area);
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (contrast(image.pixel(x, y) | 0xff000000u, ground) >= 2.0)
+                ink.points << QPoint(x, y);
+    return ink;
+}
+
+QPalette darkPalette(QColor window, QColor base, QColor text, QColor button, QColor highlight) {
+    QPalette p(text, window, window.lighter(130), window.darker(150), window.darker(120), text,
+               base);
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, highlight);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::AlternateBase, window);
+    return p;
+}
+
+// A drawn window: its pixels, and where each of its visible controls is.
+struct Rendering {
+    QImage image;
+    std::vector<std::pair<QString, QRect>> controls;
+};
+
+// All seven windows of a fresh program, shown with realistic contents and
+// drawn, under whatever application palette is set.
+void renderAllWindows(std::map<QString, Rendering>& renderings) {
+    ProgramUnderTest p;
+    screens::Program& program = p.program();
+    program.startScreen().show();
+    program.mainScreen().show();
+    auto* entry = testing_support::control<QLineEdit>(program.mainScreen(), "Text1");
+    testing_support::typeText(entry, QStringLiteral("110110"));
+    // An accepted entry behind the complement screen.
+    logic::BinaryReading reading;
+    logic::ReadBinaryEntry(logic::SharedState(), reading, U"110110", logic::ReadMode::Complement);
+
+    const QList<forms::Window*> windows{&program.startScreen(),  &program.mainScreen(),
+                                        &program.methodsMenu(),  &program.firstMethod(),
+                                        &program.secondMethod(), &program.complementScreen(),
+                                        &program.decimalScreen()};
+    for (forms::Window* window : windows) {
+        window->show();
+        QWidget* form = window->widget();
+        // Empty boxes get a text so that their text colour is drawn too.
+        for (QLineEdit* box : form->findChildren<QLineEdit*>())
+            if (box->text().trimmed().isEmpty())
+                box->setText(QStringLiteral("0110 1F"));
+        // The start screen's pictures slide in on the first tick.
+        if (auto* credits = form->findChild<QWidget*>(QStringLiteral("Image3")))
+            QVERIFY(QTest::qWaitFor([credits] { return credits->isVisible(); }));
+        // No caret blinking into one rendering and not the other.
+        if (QWidget* focus = form->focusWidget())
+            focus->clearFocus();
+
+        Rendering r;
+        r.image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        r.controls.emplace_back(QStringLiteral("(window)"), form->rect());
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(form) || control->objectName().isEmpty() ||
+                control->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect area(control->mapTo(form, QPoint(0, 0)), control->size());
+            r.controls.emplace_back(control->objectName(), area & form->rect());
+        }
+        renderings[window->designName()] = std::move(r);
+    }
+}
+
+} // namespace
+
+class LegibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPalette light_;
+    std::map<QString, Rendering> onLight_;
+
+private slots:
+    void initTestCase() {
+        light_ = QApplication::palette();
+        renderAllWindows(onLight_);
+        QCOMPARE(onLight_.size(), std::size_t(7));
+    }
+
+    void cleanup() { QApplication::setPalette(light_); }
+
+    void everyControlKeepsItsLightThemeContrastOnADarkTheme_data() {
+        QTest::addColumn<QPalette>("palette");
+        // Typical dark desktop palettes: window, boxes, text, buttons, selection.
+        QTest::newRow("dark grey, white text")
+            << darkPalette(QColor(53, 53, 53), QColor(42, 42, 42), QColor(Qt::white),
+                           QColor(53, 53, 53), QColor(42, 130, 218));
+        QTest::newRow("Adwaita dark")
+            << darkPalette(QColor(53, 53, 53), QColor(45, 45, 45), QColor(238, 238, 236),
+                           QColor(53, 53, 53), QColor(21, 83, 158));
+        QTest::newRow("Breeze Dark")
+            << darkPalette(QColor(42, 46, 50), QColor(27, 30, 32), QColor(252, 252, 252),
+                           QColor(49, 54, 59), QColor(61, 174, 233));
+        QTest::newRow("qt6ct darker")
+            << darkPalette(QColor(66, 66, 69), QColor(61, 61, 61), QColor(Qt::white),
+                           QColor(66, 66, 69), QColor(18, 96, 138));
+    }
+    void everyControlKeepsItsLightThemeContrastOnADarkTheme() {
+        QFETCH(QPalette, palette);
+        QApplication::setPalette(palette);
+        std::map<QString, Rendering> onDark;
+        renderAllWindows(onDark);
+        QCOMPARE(onDark.size(), onLight_.size());
+
+        QStringList faded;
+        for (const auto& [window, light] : onLight_) {
+            const Rendering& dark = onDark.at(window);
+            QCOMPARE(dark.image.size(), light.image.size());
+            for (const auto& [name, area] : light.controls) {
+                const QString where = window + QLatin1Char('.') + name;
+                const Ink ink = inkOf(light.image, area);
+                // Every control draws something that can be seen on the light theme.
+                if (ink.points.isEmpty()) {
+                    faded << where + QStringLiteral(" draws nothing even on the light theme");
+                    continue;
+                }
+                const Contrast before = ink.contrastIn(light.image, area);
+                const Contrast after = ink.contrastIn(dark.image, area);
+                const QString figures = QStringLiteral("%1: %2 : 1 (edges %3 : 1) on light, "
+                                                       "%4 : 1 (edges %5 : 1) on dark")
+                                            .arg(where)
+                                            .arg(before.body, 0, 'f', 2)
+                                            .arg(before.edges, 0, 'f', 2)
+                                            .arg(after.body, 0, 'f', 2)
+                                            .arg(after.edges, 0, 'f', 2);
+                qInfo("%s", qPrintable(figures));
+                // A little room for rounding in the softened edges.
+                if (after.body < before.body * 0.95 || after.edges < before.edges * 0.95)
+                    faded << figures;
+            }
+        }
+        QVERIFY2(faded.isEmpty(), qPrintable(faded.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(LegibilityTest)
+#include "legibility_test.moc"

@@ -1,0 +1,158 @@
+# shellcheck shell=bash
+# A private desktop session for a test of the real program, whatever the
+# machine runs (sourced): a session bus of its own, an X server with a display
+# number it picks itself, a window manager, a Wayland compositor. Everything
+# started here is ended by its process id when the script ends.
+#
+#   source session.sh
+#   session_bus "$@"        # when the test needs a bus: runs the script again under its own
+#   session_start           # the plain environment, and the end of everything started
+#   start_x 1280x1024x24    # exports DISPLAY
+#   start_wm openbox        # or mutter
+#   start_weston            # exports WAYLAND_DISPLAY and XWAYLAND_DISPLAY
+
+session_pids=()
+session_dir=""
+
+session_end() {
+    local i pid
+    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
+        pid="${session_pids[i]}"
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${session_pids[@]}"; do
+        # Give each a moment, then make sure.
+        for _ in $(seq 50); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    session_pids=()
+    rm -rf "$session_dir"
+}
+
+# session_start: a folder of the test's own, and nothing of the machine's
+# own session leaking into the test.
+session_start() {
+    session_dir="$(mktemp -d)"
+    trap session_end EXIT
+    unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORM \
+        QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
+        QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
+        AT_SPI_BUS_ADDRESS QT_DEBUG_PLUGINS QT_LOGGING_RULES
+    # The machine's session bus is not the test's: only the one session_bus
+    # started stays.
+    [[ -n "${ARITHMISI_TEST_BUS:-}" ]] || unset DBUS_SESSION_BUS_ADDRESS
+    export XDG_RUNTIME_DIR="$session_dir/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+session_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# session_bus "$@": the first call of a script runs the script again under a
+# session bus of its own, which ends with it.
+session_bus() {
+    if [[ -z "${ARITHMISI_TEST_BUS:-}" ]]; then
+        ARITHMISI_TEST_BUS=1 exec dbus-run-session -- "$BASH" "$0" "$@"
+    fi
+}
+
+# start_x SCREEN [XVFB-ARGUMENT...]: an X server on a free display.
+start_x() {
+    local screen="$1" fifo="$session_dir/display.$RANDOM"
+    shift
+    : >"$fifo"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$fifo" 2>"$session_dir/xvfb.log" &
+    session_pids+=($!)
+    for _ in $(seq 200); do
+        [[ -s "$fifo" ]] && break
+        kill -0 "${session_pids[-1]}" 2>/dev/null || { cat "$session_dir/xvfb.log" >&2; session_fail "Xvfb did not start"; }
+        sleep 0.05
+    done
+    [[ -s "$fifo" ]] || session_fail "Xvfb gave no display number"
+    export DISPLAY=":$(head -n1 "$fifo")"
+}
+
+# start_wm openbox|mutter: a window manager on $DISPLAY, ready when it has
+# announced itself on the root window.
+start_wm() {
+    # Its settings as installed, not the user's.
+    mkdir -p "$session_dir/wm-config"
+    case "$1" in
+    openbox) XDG_CONFIG_HOME="$session_dir/wm-config" openbox --sm-disable >"$session_dir/wm.log" 2>&1 & ;;
+    mutter)
+        XDG_CONFIG_HOME="$session_dir/wm-config" GSETTINGS_BACKEND=memory \
+            mutter --x11 --replace --sm-disable >"$session_dir/wm.log" 2>&1 &
+        ;;
+    *) session_fail "no window manager $1" ;;
+    esac
+    session_pids+=($!)
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "${session_pids[-1]}" 2>/dev/null || { cat "$session_dir/wm.log" >&2; session_fail "$1 did not start"; }
+        sleep 0.05
+    done
+    cat "$session_dir/wm.log" >&2
+    session_fail "$1 did not announce itself"
+}
+
+# start_weston: weston on its headless backend with XWayland. Exports
+# WAYLAND_DISPLAY, and XWAYLAND_DISPLAY for the X display it serves.
+start_weston() {
+    local socket="weston-$$-$RANDOM" log="$session_dir/weston.log"
+    weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
+        --log="$log" >/dev/null 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 200); do
+        [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && grep -q 'xserver listening on display' "$log" 2>/dev/null && break
+        kill -0 "${session_pids[-1]}" 2>/dev/null || { cat "$log" >&2; session_fail "weston did not start"; }
+        sleep 0.05
+    done
+    export WAYLAND_DISPLAY="$socket"
+    XWAYLAND_DISPLAY="$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n1)"
+    [[ -n "$XWAYLAND_DISPLAY" ]] || { cat "$log" >&2; session_fail "weston serves no X display"; }
+    export XWAYLAND_DISPLAY
+}
+
+# wait_window NAME-REGEX: the first visible window of that title on $DISPLAY.
+wait_window() {
+    local wid=""
+    for _ in $(seq 100); do
+        wid="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)"
+        [[ -n "$wid" ]] && break
+        sleep 0.1
+    done
+    echo "$wid"
+}
+
+# wait_exit PID: waits up to 10 s for the program to end; sets exit_status
+# to its status, or to "still running".
+wait_exit() {
+    exit_status="still running"
+    for _ in $(seq 100); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            exit_status=0
+            wait "$1" || exit_status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
+# session_leftovers MARK: the processes, other than this script's own, whose
+# environment carries MARK=1 (everything started with it inherits it).
+session_leftovers() {
+    local mark="$1" env pid
+    for env in /proc/[0-9]*/environ; do
+        pid="${env#/proc/}"
+        pid="${pid%/environ}"
+        [[ "$pid" == "$$" || "$pid" == "$BASHPID" ]] && continue
+        { tr '\0' '\n' <"$env"; } 2>/dev/null | grep -qx "$mark=1" && echo "$pid $(tr '\0' ' ' </proc/"$pid"/cmdline 2>/dev/null)"
+    done
+    return 0
+}
