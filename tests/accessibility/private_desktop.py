@@ -83,6 +83,7 @@ class PrivateDesktop:
             self._start_x()
             self._start_session_bus()
             self._start_accessibility_bus()
+            self._start_window_manager()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -128,6 +129,18 @@ class PrivateDesktop:
                 return
             if time.monotonic() > deadline:
                 raise TimeoutError("the accessibility bus never answered")
+            time.sleep(0.1)
+
+    def _start_window_manager(self):
+        # A desktop has one: it gives the focus back to a window when a
+        # message box over it closes.
+        self._spawn("openbox", ["openbox", "--sm-disable"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        while subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                             capture_output=True, text=True).stdout.find("window id") < 0:
+            if time.monotonic() > deadline:
+                raise TimeoutError("the window manager never started")
             time.sleep(0.1)
 
     def start_program(self, argv, extra_env=None):

@@ -89,14 +89,18 @@ QStringList textShortfalls(QAccessibleInterface* iface, const QString& value) {
             expect(QStringLiteral("unit %1 at %2").arg(int(type)).arg(at), got, start, end, value,
                    0, n);
         }
-        const QString one = at < n ? QString::fromStdU32String(chars.substr(std::size_t(at), 1))
-                                   : QString();
+        const QString one =
+            at < n ? QString::fromStdU32String(chars.substr(std::size_t(at), 1)) : QString();
         const QString got = text->textAtOffset(at, QAccessible::CharBoundary, &start, &end);
         expect(QStringLiteral("character at %1").arg(at), got, start, end, one, at,
                at < n ? at + 1 : n);
         const QString attributes = text->attributes(at, &start, &end);
         if (start != 0 || end != n || !attributes.contains(QStringLiteral("language:el")))
-            wrong << QStringLiteral("attributes at %1: %2 [%3,%4)").arg(at).arg(attributes).arg(start).arg(end);
+            wrong << QStringLiteral("attributes at %1: %2 [%3,%4)")
+                         .arg(at)
+                         .arg(attributes)
+                         .arg(start)
+                         .arg(end);
     }
     // The caret where a screen reader finds it when the box gains the focus.
     text->setCursorPosition(n);
@@ -216,22 +220,26 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
         QTest::newRow("start screen")
-            << "Form3" << "Form3" << QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ");
+            << "Form3"
+            << "Form3" << QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ");
         QTest::newRow("main screen")
-            << "sarvon" << "Form2"
-            << QStringLiteral(u"Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ");
+            << "sarvon"
+            << "Form2" << QStringLiteral(u"Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ");
         QTest::newRow("methods menu")
-            << "Form5" << "Form5" << QStringLiteral(u"ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ");
+            << "Form5"
+            << "Form5" << QStringLiteral(u"ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ");
         QTest::newRow("first method")
-            << "Form1" << "Form1" << QStringLiteral(u"Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ");
+            << "Form1"
+            << "Form1" << QStringLiteral(u"Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ");
         QTest::newRow("second method")
-            << "Form2" << "Form2"
-            << QStringLiteral(u"Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ");
+            << "Form2"
+            << "Form2" << QStringLiteral(u"Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ");
         QTest::newRow("complement screen")
-            << "sarvon3" << "Form2" << QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2");
+            << "sarvon3"
+            << "Form2" << QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2");
         QTest::newRow("decimal screen")
-            << "dekadikosFrm" << "Form1"
-            << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
+            << "dekadikosFrm"
+            << "Form1" << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
     }
     void everyWindowIsANamedWindowUnderItsDesignTitle() {
         QFETCH(QString, window);
@@ -275,8 +283,7 @@ private slots:
         const QStringList heads{QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ"), QStringLiteral(u"ΔΕΚΑΕΞΑΔΙΚΟΣ"),
                                 QStringLiteral(u"ΔΥΑΔΙΚΟΣ")};
         for (int row = 0; row < 16; ++row) {
-            const QStringList want{QString::number(row),
-                                   QString::number(row, 16).toUpper(),
+            const QStringList want{QString::number(row), QString::number(row, 16).toUpper(),
                                    QString::number(row, 2).rightJustified(4, QLatin1Char('0'))};
             for (int column = 0; column < 3; ++column) {
                 QAccessibleInterface* cell = grid->cellAt(row, column);
@@ -294,8 +301,9 @@ private slots:
         }
         // Read at once, the rows come in order.
         const QString rows = iface->text(QAccessible::Description);
-        QVERIFY2(rows.startsWith(QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ 0, ΔΕΚΑΕΞΑΔΙΚΟΣ 0, ΔΥΑΔΙΚΟΣ 0 0 0 0. ")),
-                 qPrintable(rows));
+        QVERIFY2(
+            rows.startsWith(QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ 0, ΔΕΚΑΕΞΑΔΙΚΟΣ 0, ΔΥΑΔΙΚΟΣ 0 0 0 0. ")),
+            qPrintable(rows));
         QVERIFY2(rows.endsWith(QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ 15, ΔΕΚΑΕΞΑΔΙΚΟΣ F, ΔΥΑΔΙΚΟΣ 1 1 1 1.")),
                  qPrintable(rows));
     }
