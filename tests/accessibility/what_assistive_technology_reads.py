@@ -119,11 +119,14 @@ def check_windows(program):
               f"«{name}» is a {window.get_role_name()}, not a frame")
         seen[key] = window
     # The titles on the screen stay as designed.
-    titles = sorted(subprocess.run(
-        ["xdotool", "search", "--onlyvisible", "--name", "^Form[0-9]$", "getwindowname", "%@"],
-        env=program.desktop.env, capture_output=True, text=True, timeout=30).stdout.split())
+    env = program.desktop.env
+    ids = sorted(set(subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid), "--name", "."],
+        env=env, capture_output=True, text=True, timeout=30).stdout.split()))
+    titles = sorted(subprocess.run(["xdotool", "getwindowname", i], env=env, capture_output=True,
+                                   text=True, timeout=30).stdout.strip() for i in ids)
     check(titles == sorted(title for title, _ in WINDOWS.values()),
-          f"window titles on the screen: {titles}")
+          f"window titles on the screen: {titles} ({ids})")
     return seen
 
 
