@@ -2,6 +2,7 @@
 
 #include "screens/captions.h"
 #include "screens/program.h"
+#include "screens/sarvon.h"
 
 namespace screens {
 

@@ -1,7 +1,10 @@
 #include "screens/Form5.h"
 
+#include "screens/Form1.h"
+#include "screens/Form2.h"
 #include "screens/captions.h"
 #include "screens/program.h"
+#include "screens/sarvon.h"
 
 namespace screens {
 

@@ -2,7 +2,9 @@
 
 #include "pictures/pictures.h"
 #include "screens/accessibility.h"
+#include "screens/clipboard.h"
 #include "screens/desktop.h"
+#include "screens/fonts.h"
 #include "screens/theme.h"
 
 #include <QApplication>
@@ -12,17 +14,23 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <memory>
 
 namespace forms {
 
@@ -91,6 +99,15 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
     accessibility::install();
+    reportMissingGreekFont();
+#ifdef __GLIBC__
+    // Blocks of 128 KiB and more are mapped on their own and go back to the
+    // system when they are freed. Left to itself, glibc raises that
+    // threshold to the size of the largest such block freed so far, so the
+    // buffers of one large paste would then come from the heap and stay
+    // resident long after the text has gone.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Runtime::~Runtime() = default;
@@ -321,9 +338,9 @@ TextBox::TextBox(QWidget* parent, const char* name, Place p, QFont font, QColor 
     setObjectName(QLatin1String(name));
     setGeometry(place(p));
     setFont(font);
-    // A plain line edit stops at 32767 characters; the box has no limit of
-    // its own, so the longest entries still reach the checks that refuse them.
-    setMaxLength(std::numeric_limits<int>::max());
+    // A plain line edit stops at 32767 characters, too close to the lengths
+    // the checks tell apart.
+    setMaxLength(kLongestText);
     setAlignment(alignment | Qt::AlignVCenter);
     setTextColor(this, QPalette::Text, textColor);
 }
@@ -332,6 +349,73 @@ void TextBox::setPrompt(QLabel* label) {
     static const QRegularExpression pointer(QStringLiteral("\\s*(-->|:)\\s*$"));
     setAccessibleName(label->text().trimmed().remove(pointer));
     label->setBuddy(this);
+}
+
+qsizetype TextBox::room() const {
+    return maxLength() - (text().size() - selectedText().size());
+}
+
+// Every way text comes in from outside is cut to the room here, before the
+// line edit sees it: the line edit's own cut copies the rest of the text once
+// for every character it keeps.
+void TextBox::pasteFrom(QClipboard::Mode mode) {
+    if (isReadOnly())
+        return;
+    const QString text = clipboardText(mode, room());
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The line edit's own entry, known by the paste keys it shows.
+    const QString keys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(keys)) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->exec(event->globalPos());
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    const qsizetype roomForDrop = maxLength() - text().size();
+    if (isReadOnly() || !dropped || !dropped->hasText() || dropped->text().size() <= roomForDrop) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData cut;
+    cut.setText(cutToRoom(dropped->text(), roomForDrop));
+    QDropEvent inside(event->position(), event->possibleActions(), &cut, event->buttons(),
+                      event->modifiers());
+    QLineEdit::dropEvent(&inside);
+    event->setDropAction(inside.dropAction());
+    event->setAccepted(inside.isAccepted());
 }
 
 Label::Label(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,
@@ -346,6 +430,26 @@ Label::Label(QWidget* parent, const char* name, const QString& caption, Place p,
     setMargin(0);
     setIndent(0);
     setTextColor(this, QPalette::WindowText, color);
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    const auto fits = [this](const QFontMetrics& metrics) {
+        const QRect area = captionRect();
+        return area.contains(metrics.boundingRect(area, textFlags(), text()));
+    };
+    if (fits(fontMetrics()))
+        return;
+    // Where the font that really draws the caption is wider than the
+    // design's: a caption of one word stays on one line rather than breaking
+    // inside the word, and then the font is made just small enough to fit.
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    if (!text().trimmed().contains(space)) {
+        setWordWrap(false);
+        if (fits(fontMetrics()))
+            return;
+    }
+    setFont(fittedFont(font(), fits));
 }
 
 Button::Button(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,
@@ -513,7 +617,13 @@ QWidget* makeFrame(QWidget* parent, const char* name, const QString& caption, Pl
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(place(p));
-    frame->setFont(font);
+    // The title runs along the top edge, clear of the corners; where the font
+    // that really draws it is wider than the design's, it is made just small
+    // enough to fit.
+    const int room = frame->width() - 2 * frame->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    frame->setFont(fittedFont(font, [&](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(caption) <= room;
+    }));
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
 }

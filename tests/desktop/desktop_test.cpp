@@ -1,6 +1,9 @@
 // What a desktop program on a school's computers must offer around its seven
 // windows: captions that fit, names for screen readers, and the keyboard
 // alone as a way through.
+#include "screens/Form1.h"
+#include "screens/Form3.h"
+#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"
 
@@ -21,15 +24,11 @@ using testing_support::ProgramUnderTest;
 
 namespace {
 
-// The seven windows of a run, each loaded.
-QList<forms::Window*> allWindows(screens::Program& program) {
-    QList<forms::Window*> windows{&program.startScreen(),  &program.mainScreen(),
-                                  &program.methodsMenu(),  &program.firstMethod(),
-                                  &program.secondMethod(), &program.complementScreen(),
-                                  &program.decimalScreen()};
-    for (forms::Window* w : windows)
+// Every window of a run, each loaded.
+const std::vector<forms::Window*>& allWindows(screens::Program& program) {
+    for (forms::Window* w : program.windows())
         w->load();
-    return windows;
+    return program.windows();
 }
 
 QString where(forms::Window* window, const QWidget* control) {
@@ -135,6 +134,11 @@ private slots:
     void cleanup() { p.reset(); }
 
     void everyCaptionFitsItsControlWithTheFontReallyUsed() {
+        // Run on a machine of a private font configuration, the test is told
+        // which family must stand in there.
+        const QString expected = qEnvironmentVariable("ARITHMISI_TEST_FONT_FAMILY");
+        if (!expected.isEmpty())
+            QCOMPARE(forms::standInFamily(), expected);
         QStringList clipped;
         for (forms::Window* window : allWindows(p->program())) {
             QWidget* form = window->widget();
@@ -336,7 +340,7 @@ private slots:
         // The complement screen needs an accepted entry behind it.
         if (window == QLatin1String("sarvon3")) {
             logic::BinaryReading reading;
-            logic::ReadBinaryEntry(logic::SharedState(), reading, U"10",
+            logic::ReadBinaryEntry(p->program().state(), reading, U"10",
                                    logic::ReadMode::Complement);
         }
         target->unload();

@@ -3,6 +3,8 @@
 // palette Qt uses where no theme says otherwise and once with a dark desktop
 // palette forced on the application, and the contrast of what each control
 // really drew is measured on the rendered pixels.
+#include "screens/Form3.h"
+#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QApplication>
@@ -109,13 +111,9 @@ void renderAllWindows(std::map<QString, Rendering>& renderings) {
     testing_support::typeText(entry, QStringLiteral("110110"));
     // An accepted entry behind the complement screen.
     logic::BinaryReading reading;
-    logic::ReadBinaryEntry(logic::SharedState(), reading, U"110110", logic::ReadMode::Complement);
+    logic::ReadBinaryEntry(program.state(), reading, U"110110", logic::ReadMode::Complement);
 
-    const QList<forms::Window*> windows{&program.startScreen(),  &program.mainScreen(),
-                                        &program.methodsMenu(),  &program.firstMethod(),
-                                        &program.secondMethod(), &program.complementScreen(),
-                                        &program.decimalScreen()};
-    for (forms::Window* window : windows) {
+    for (forms::Window* window : program.windows()) {
         window->show();
         QWidget* form = window->widget();
         // Empty boxes get a text so that their text colour is drawn too.
