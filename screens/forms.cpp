@@ -492,14 +492,36 @@ QRect Button::captionRect() const {
     return inner.adjusted(0, kPictureSide + kGap, 0, 0);
 }
 
-void Button::paintEvent(QPaintEvent* event) {
-    if (!hasPicture()) {
-        QPushButton::paintEvent(event);
-        return;
+namespace {
+
+// A palette equal to `palette` whose cache key stays the same for the whole
+// run. The style keeps its drawings of a button's bevel in the application's
+// pixmap cache under the key of the palette it was drawn with, and every
+// window loaded afresh gives its buttons palettes with keys of their own: each
+// load would add drawings that no later paint can use, until the cache's
+// 10 MB are full. The distinct palettes of the program are few.
+QPalette lastingPalette(const QPalette& palette) {
+    static std::vector<QPalette> kept;
+    for (const QPalette& p : kept) {
+        if (p == palette && p.resolveMask() == palette.resolveMask())
+            return p;
     }
+    kept.push_back(palette);
+    return palette;
+}
+
+} // namespace
+
+void Button::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = lastingPalette(option.palette);
+    if (!hasPicture()) {
+        // What a plain push button draws.
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
@@ -517,7 +539,12 @@ void Button::paintEvent(QPaintEvent* event) {
                             kPictureSide);
     if (!isEnabled())
         painter.setOpacity(0.4);
+    // An icon is its square: what a drawing has outside it is not drawn on
+    // the bevel or the caption.
+    painter.save();
+    painter.setClipRect(pictureRect);
     renderer_->render(&painter, pictureRect);
+    painter.restore();
     painter.setOpacity(1.0);
 
     const int textTop = y + kPictureSide + kGap;
