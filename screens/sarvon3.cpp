@@ -15,6 +15,7 @@ sarvon3::sarvon3(Program& program)
 forms::WindowDesign sarvon3::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
+    d.accessibleName = captions::accessible::kComplementWindow;
     d.width = 6030;
     d.height = 3285;
     // Line1 runs from (2640, 1560) to (5400, 1560).
