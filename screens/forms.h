@@ -71,6 +71,12 @@ private:
     friend class Window;
     void loaded(Window* window);
     void unloaded(Window* window);
+    // A window was hidden, unloaded, minimised or put away by the window
+    // system: once events have settled, the program must still have a window
+    // the user can reach.
+    void windowsChanged();
+    void keepOneWithinReach();
+    bool reachCheckDue_ = false;
 
     QString title_;
     std::vector<Window*> loaded_;
@@ -91,8 +97,8 @@ struct WindowDesign {
     Placement placement = Placement::CentreScreen;
     bool taskbarEntry = true;
     bool staysBehind = false; // below every other window, even when clicked
-    QColor foreColor; // invalid: the window system's default
-    QFont font;       // the window font; default: the system's
+    QColor foreColor;         // invalid: the window system's default
+    QFont font;               // the window font; default: the system's
 };
 
 class Window {
@@ -148,8 +154,14 @@ protected:
     QTimer* addTimer(int intervalMs, std::function<void()> handler);
 
 private:
+    friend class Runtime;
     class FormWidget;
     void focusFirstControl();
+    // Shown, and either in the task bar or on the screen: the user can get
+    // to it.
+    bool withinReach() const;
+    // Shown again on the screen when the window system had put it away.
+    void bringBack();
 
     Runtime& runtime_;
     QString designName_;
