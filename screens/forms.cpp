@@ -1,6 +1,7 @@
 #include "screens/forms.h"
 
 #include "pictures/pictures.h"
+#include "screens/clipboard.h"
 #include "screens/desktop.h"
 #include "screens/theme.h"
 
@@ -11,7 +12,9 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
@@ -22,7 +25,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <memory>
 
 namespace forms {
 
@@ -90,6 +96,14 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     : QObject(parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
+#ifdef __GLIBC__
+    // Blocks of 128 KiB and more are mapped on their own and go back to the
+    // system when they are freed. Left to itself, glibc raises that
+    // threshold to the size of the largest such block freed so far, so the
+    // buffers of one large paste would then come from the heap and stay
+    // resident long after the text has gone.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Runtime::~Runtime() = default;
@@ -372,9 +386,9 @@ TextBox::TextBox(QWidget* parent, const char* name, Place p, QFont font, QColor 
     setObjectName(QLatin1String(name));
     setGeometry(place(p));
     setFont(font);
-    // A plain line edit stops at 32767 characters; the box has no limit of
-    // its own, so the longest entries still reach the checks that refuse them.
-    setMaxLength(std::numeric_limits<int>::max());
+    // A plain line edit stops at 32767 characters, too close to the lengths
+    // the checks tell apart.
+    setMaxLength(kLongestText);
     setAlignment(alignment | Qt::AlignVCenter);
     setTextColor(this, QPalette::Text, textColor);
 }
@@ -383,6 +397,73 @@ void TextBox::setPrompt(QLabel* label) {
     static const QRegularExpression pointer(QStringLiteral("\\s*(-->|:)\\s*$"));
     setAccessibleName(label->text().trimmed().remove(pointer));
     label->setBuddy(this);
+}
+
+qsizetype TextBox::room() const {
+    return maxLength() - (text().size() - selectedText().size());
+}
+
+// Every way text comes in from outside is cut to the room here, before the
+// line edit sees it: the line edit's own cut copies the rest of the text once
+// for every character it keeps.
+void TextBox::pasteFrom(QClipboard::Mode mode) {
+    if (isReadOnly())
+        return;
+    const QString text = clipboardText(mode, room());
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The line edit's own entry, known by the paste keys it shows.
+    const QString keys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+        if (action->text().endsWith(keys)) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->exec(event->globalPos());
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    const qsizetype roomForDrop = maxLength() - text().size();
+    if (isReadOnly() || !dropped || !dropped->hasText() || dropped->text().size() <= roomForDrop) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData cut;
+    cut.setText(cutToRoom(dropped->text(), roomForDrop));
+    QDropEvent inside(event->position(), event->possibleActions(), &cut, event->buttons(),
+                      event->modifiers());
+    QLineEdit::dropEvent(&inside);
+    event->setDropAction(inside.dropAction());
+    event->setAccepted(inside.isAccepted());
 }
 
 Label::Label(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,

@@ -4,6 +4,7 @@
 // variables live on. Places and sizes are in twips, 15 to a pixel.
 #pragma once
 
+#include <QClipboard>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -200,10 +201,18 @@ struct Place {
     double left, top, width, height; // twips, relative to the parent
 };
 
-// A text box: one line, no length limit of its own.
+// A text box: one line. It takes up to kLongestText UTF-16 units, however
+// they come (typed, pasted, dropped or set by the program); a paste or a
+// drop that brings more fills the box and leaves the rest.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
+    // Far above any length that the program's rules tell apart (30 digits,
+    // counts of 32767) and above the longest text the program writes into a
+    // box itself (the expansion of a 32767-digit text, 414861 characters),
+    // yet small enough that a box full of it stays cheap to hold and draw.
+    static constexpr int kLongestText = 1 << 19;
+
     TextBox(QWidget* parent, const char* name, Place place, QFont font, QColor textColor = {},
             Qt::Alignment alignment = Qt::AlignLeft);
     void setLocked(bool locked) { setReadOnly(locked); }
@@ -213,6 +222,20 @@ public:
     // The label that prompts for this box also names it for screen readers
     // (without the arrow or colon that points at the box).
     void setPrompt(QLabel* label);
+    // What Ctrl+V, Shift+Insert, the middle button and the menu's paste do:
+    // inserts the clipboard's text (or the selection's) at the cursor, as
+    // much of it as there is room for.
+    void pasteFrom(QClipboard::Mode mode);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Room left for an insertion that replaces the selection.
+    qsizetype room() const;
 };
 
 // A label: wraps its caption as a label does.

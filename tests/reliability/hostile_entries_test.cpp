@@ -47,6 +47,7 @@ enum class Entry {
     TenMillionNines,
     ALetterThenTenMillionDigits,
     TenMillionZerosThenFive,
+    ZerosThenFiveFillingTheBox,
     Nul,
     UnpairedSurrogates,
     RightToLeftMarks,
@@ -67,6 +68,8 @@ QString entry(Entry kind) {
         return QLatin1Char('a') + QString(kTenMillion - 1, QLatin1Char('1'));
     case Entry::TenMillionZerosThenFive:
         return QString(kTenMillion - 1, QLatin1Char('0')) + QLatin1Char('5');
+    case Entry::ZerosThenFiveFillingTheBox:
+        return QString(forms::TextBox::kLongestText - 1, QLatin1Char('0')) + QLatin1Char('5');
     case Entry::Nul:
         return QStringLiteral("1") + s::kNul + QStringLiteral("01");
     case Entry::UnpairedSurrogates:
@@ -199,7 +202,7 @@ private slots:
     // ("Command1" on the row's window, "Form5.Command1" on another, "close"
     // for the close box), the message boxes, and what must be seen after:
     // "Box=text" on the row's window or "Window.Box=text" ({entry} stands for
-    // the entry itself), "!Button" disabled, "Window@unloaded", "Window@hidden",
+    // the entry as far as a box takes it), "!Button" disabled, "Window@unloaded", "Window@hidden",
     // "Window@visible".
     void aHostileEntryEndsInTheRightMessageOrResult_data() {
         QTest::addColumn<Start>("start");
@@ -266,10 +269,15 @@ private slots:
         QTest::newRow("decimal entry: a letter, then ten million digits, convert: not decimal")
             << S::DecimalScreen << "dekadTxt" << E::ALetterThenTenMillionDigits
             << QStringList{"transformCmd"} << QStringList{kNotDecimal} << emptiedDecimal;
-        QTest::newRow("decimal entry: ten million zeros and a 5, convert: 101 and 5")
-            << S::DecimalScreen << "dekadTxt" << E::TenMillionZerosThenFive
+        QTest::newRow("decimal entry: zeros and a 5 that fill the box, convert: 101 and 5")
+            << S::DecimalScreen << "dekadTxt" << E::ZerosThenFiveFillingTheBox
             << QStringList{"transformCmd"} << QStringList{}
             << QStringList{"dekadTxt={entry}", "BinarTxt=101", "hexaTxt=5"};
+        // Past the box's bound the 5 is left behind: the box holds zeros only.
+        QTest::newRow("decimal entry: ten million zeros and a 5, convert: the zeros, 0 and 0")
+            << S::DecimalScreen << "dekadTxt" << E::TenMillionZerosThenFive
+            << QStringList{"transformCmd"} << QStringList{}
+            << QStringList{"dekadTxt={entry}", "BinarTxt=0", "hexaTxt=0"};
         for (const auto& [kind, label] : {std::pair{E::Nul, "NUL"},
                                           {E::UnpairedSurrogates, "unpaired surrogates"},
                                           {E::RightToLeftMarks, "right-to-left marks"},
@@ -343,9 +351,11 @@ private slots:
               });
         if (QTest::currentTestFailed())
             return;
-        // A box that takes typing takes the whole entry: it sets no limit.
+        // A box that takes typing takes the entry up to its bound, the same
+        // for every box.
+        const QString taken = text.left(forms::TextBox::kLongestText);
         if (!target->isReadOnly())
-            QVERIFY2(target->text() == text, qPrintable(reliability::describe(target->text())));
+            QVERIFY2(target->text() == taken, qPrintable(reliability::describe(target->text())));
 
         p->boxes().expect(messages);
         for (const QString& press : presses) {
@@ -392,7 +402,7 @@ private slots:
             QVERIFY2(b, qPrintable(check));
             QString expected = check.mid(eq + 1);
             if (expected == QLatin1String("{entry}"))
-                expected = text;
+                expected = taken;
             QVERIFY2(b->text() == expected,
                      qPrintable(QStringLiteral("%1 shows %2")
                                     .arg(check.left(eq), reliability::describe(b->text()))));

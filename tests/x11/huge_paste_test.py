@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""A huge paste from the X clipboard into the real program, from outside.
+
+For ten and fifty million characters, pasted with Ctrl+V and with the middle
+button into the main screen's entry and with Ctrl+V into the decimal
+screen's entry, then the convert button: the refusal's message box must be
+up within 1.5 s of the paste, the memory peak over that stretch must stay
+within 150 MiB of the resident size before the paste, and after the refusal
+and "new data" the program may hold no more than 30 MiB over that size.
+
+What the main screen's entry took is read back through the clipboard
+(select all, copy, xclip reads the program's copy): an entry of 32768
+characters is taken whole, and one of ten million is cut, yet holds more
+than the longest text the program itself writes into a box.
+
+  huge_paste_test.py PROGRAM [--sanitized]
+
+Built with the sanitizers the program is several times slower and its
+allocator keeps freed memory on purpose, so there only the time (five times
+the limit) and the behaviour are checked.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import places  # noqa: E402
+import paste  # noqa: E402
+from xsession import Failure, Session  # noqa: E402
+
+ANSWER_MS = 1500
+PEAK_MIB = 150
+HELD_MIB = 30
+# The expansion of a 32767-digit text, the longest text the program puts in a
+# box itself.
+LONGEST_WRITTEN = 414861
+
+
+def copied_back(program, chars):
+    """Pastes `chars` ones into the main screen's entry, copies the entry
+    back to the clipboard and returns what xclip reads there."""
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write("1" * chars)
+        path = f.name
+    try:
+        with Session(program) as s:
+            app = s.start_program()
+            start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"])
+            paste._wait_idle(app.pid)
+            start.click(places.START_BUTTON)
+            main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
+            helper = s.serve_clipboard(path, "clipboard")
+            main.click(places.MAIN_ENTRY)
+            s.xdotool("key", "ctrl+v")
+            paste._wait_idle(app.pid)
+            s.stop_helper(helper)
+            s.xdotool("key", "ctrl+a")
+            s.xdotool("key", "ctrl+c")
+            paste._wait_idle(app.pid)
+            out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=s.env,
+                                 stdout=subprocess.PIPE, timeout=30, check=True).stdout
+            return out.decode()
+    finally:
+        os.unlink(path)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--sanitized", action="store_true")
+    args = parser.parse_args()
+    slowdown = 5 if args.sanitized else 1
+
+    failures = []
+    for chars in (10_000_000, 50_000_000):
+        for route in paste.ROUTES:
+            r = paste.measure(args.program, chars, route)
+            line = (f"{route:8} {chars:>9} characters: answered in {r['answered_ms']:.0f} ms, "
+                    f"peak {r['peak_over_kib'] / 1024:.1f} MiB over, "
+                    f"{r['held_after_kib'] / 1024:.1f} MiB held after")
+            print(line, flush=True)
+            if r["answered_ms"] > ANSWER_MS * slowdown:
+                failures.append(f"{line}: more than {ANSWER_MS * slowdown} ms")
+            if not args.sanitized:
+                if r["peak_over_kib"] > PEAK_MIB * 1024:
+                    failures.append(f"{line}: peak more than {PEAK_MIB} MiB")
+                if r["held_after_kib"] > HELD_MIB * 1024:
+                    failures.append(f"{line}: more than {HELD_MIB} MiB held")
+
+    whole = copied_back(args.program, 32768)
+    print(f"32768 ones pasted: the entry holds {len(whole)}", flush=True)
+    if whole != "1" * 32768:
+        failures.append(f"an entry of 32768 ones came back as {len(whole)} characters")
+    cut = copied_back(args.program, 10_000_000)
+    print(f"ten million ones pasted: the entry holds {len(cut)}", flush=True)
+    if not (LONGEST_WRITTEN < len(cut) < 10_000_000) or cut.strip("1"):
+        failures.append(f"ten million ones came back as {len(cut)} characters")
+
+    for failure in failures:
+        print("FAIL:", failure, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as e:
+        print("FAIL:", e, file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,201 @@
+"""The real program on a private X display, driven from outside.
+
+A Session starts its own Xvfb (the display number comes back through
+-displayfd, so it never collides with another), starts the program on it,
+and ends both by their process ids when it closes. Windows are found and
+driven with xdotool, the X clipboard is served with xclip, and memory is read
+from /proc of the program's own process.
+
+Places inside a window are given in the design's twips and scaled to the
+window's size on the screen, so the helpers work at any scale.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class Failure(Exception):
+    pass
+
+
+def _run(*args, check=True, timeout=10, env=None):
+    result = subprocess.run(
+        list(args),
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        text=True,
+        timeout=timeout,
+        env=env,
+        check=False,
+    )
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(args)}: status {result.returncode}: {result.stderr.strip()}")
+    return result.stdout
+
+
+def proc_status_kib(pid, key):
+    """A 'kB' line of /proc/PID/status (VmRSS, VmHWM, ...), in KiB."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(key + ":"):
+                return int(line.split()[1])
+    raise Failure(f"no {key} in /proc/{pid}/status")
+
+
+def reset_peak(pid):
+    """Starts VmHWM afresh from the resident size now."""
+    with open(f"/proc/{pid}/clear_refs", "w") as refs:
+        refs.write("5")
+
+
+class Window:
+    def __init__(self, session, wid, design_width, design_height):
+        self.session = session
+        self.wid = wid
+        self.design_width = design_width
+        self.design_height = design_height
+
+    def geometry(self):
+        out = self.session.xdotool("getwindowgeometry", "--shell", self.wid)
+        values = dict(re.findall(r"(\w+)=(\d+)", out))
+        return {k: int(v) for k, v in values.items()}
+
+    def point(self, left, top, width=0, height=0):
+        """The middle of a place of the design (twips), in window pixels."""
+        g = self.geometry()
+        x = (left + width / 2) * g["WIDTH"] / self.design_width
+        y = (top + height / 2) * g["HEIGHT"] / self.design_height
+        return round(x), round(y)
+
+    def click(self, place, button=1):
+        x, y = self.point(*place)
+        self.session.xdotool("mousemove", "--window", self.wid, str(x), str(y))
+        self.session.xdotool("click", str(button))
+
+    def is_viewable(self):
+        out = _run("xwininfo", "-id", self.wid, env=self.session.env, check=False)
+        return "IsViewable" in out
+
+
+class Session:
+    """Xvfb, then the program, on a display of their own."""
+
+    def __init__(self, program, env_extra=None, screen="1280x1024x24"):
+        self.program = program
+        self.screen = screen
+        self.env_extra = env_extra or {}
+        self.xvfb = None
+        self.app = None
+        self.helpers = []
+        self.home = None
+
+    # -- start and stop ---------------------------------------------------
+
+    def __enter__(self):
+        self.home = tempfile.TemporaryDirectory(prefix="arithmisi-x11-")
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,),
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise Failure("Xvfb did not report a display")
+                number += chunk
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ)
+        for key in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                    "QT_LOGGING_RULES"):
+            self.env.pop(key, None)
+        self.env.update({
+            "DISPLAY": self.display,
+            "QT_QPA_PLATFORM": "xcb",
+            "HOME": self.home.name,
+            "XDG_RUNTIME_DIR": self.home.name,
+            "XDG_CONFIG_HOME": os.path.join(self.home.name, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.home.name, "cache"),
+        })
+        self.env.update(self.env_extra)
+        return self
+
+    def start_program(self, *args):
+        self.app = subprocess.Popen([self.program, *args], env=self.env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        return self.app
+
+    def __exit__(self, *exc):
+        for helper in self.helpers:
+            self._end(helper)
+        if self.app is not None:
+            self._end(self.app)
+        if self.xvfb is not None:
+            self._end(self.xvfb)
+        if self.home is not None:
+            self.home.cleanup()
+        return False
+
+    @staticmethod
+    def _end(process):
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    # -- X helpers -----------------------------------------------------------
+
+    def xdotool(self, *args, check=True):
+        return _run("xdotool", *args, env=self.env, check=check)
+
+    def windows_named(self, title):
+        out = self.xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$",
+                           check=False)
+        return out.split()
+
+    def wait_window(self, title, design_width, design_height, timeout=10.0, settle=None):
+        """The first visible window of that title, once it stands still."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.app is not None and self.app.poll() is not None:
+                raise Failure(f"the program ended (status {self.app.returncode}) "
+                              f"while waiting for {title}")
+            found = self.windows_named(title)
+            if found:
+                window = Window(self, found[0], design_width, design_height)
+                if settle is None or settle(window.geometry()):
+                    return window
+            time.sleep(0.02)
+        raise Failure(f"no window {title} within {timeout} s")
+
+    def serve_clipboard(self, path, selection):
+        """xclip serves the file's contents as the given selection (UTF-8 text)."""
+        helper = subprocess.Popen(
+            ["xclip", "-quiet", "-selection", selection, "-target", "UTF8_STRING", "-i", path],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.helpers.append(helper)
+        # Wait until the selection has its owner.
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            out = _run("xclip", "-selection", selection, "-o", "-target", "TARGETS",
+                       env=self.env, check=False)
+            if "UTF8_STRING" in out:
+                return helper
+            time.sleep(0.05)
+        raise Failure(f"xclip did not take the {selection} selection")
+
+    def stop_helper(self, helper):
+        self._end(helper)
+        self.helpers.remove(helper)
