@@ -26,7 +26,8 @@ using Count = std::int64_t;
 // "no array yet".
 using Digits = std::vector<std::int16_t>;
 
-// The five variables that every window shares, one instance for the run.
+// The five variables that every window shares, one instance for the run
+// (the program owns it and hands it to the windows).
 struct Module1 {
     Digits psifia;     // digits of the last binary entry read
     Count plithos = 0; // characters of the last binary entry read
@@ -34,9 +35,6 @@ struct Module1 {
     double timi = 0;   // value of the last accepted conversion
     Text dekaexa;      // hexadecimal text of timi
 };
-
-// The single shared state of the program.
-Module1& SharedState();
 
 // ---------------------------------------------------------------------------
 // Reading a binary entry (the main screen's convert and complement buttons)

@@ -20,12 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Number systems team <team@example.invalid>"
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps (dpkg-dev) finds the libraries the program links: Qt, the C++
-# runtime. What it loads by name at run time is listed by hand: the SVG icon
-# engine and image-format plugins that draw every picture (in libqt6svg6 on
-# Debian 12), and Liberation Sans, the font the windows ask for in place of
-# the design's.
+# runtime, libxcb. Among them is libqt6svg6, which also holds the SVG icon
+# engine and image-format plugins that Qt loads by name to draw every picture,
+# so it is not named again here. Only what the program asks for without
+# linking it is listed by hand: Liberation Sans, the font the windows ask for
+# in place of the design's.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -1,5 +1,6 @@
 #include "screens/Form2.h"
 
+#include "screens/Form1.h"
 #include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/text.h"
@@ -19,6 +20,7 @@ Form2::Form2(Program& program)
 forms::WindowDesign Form2::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
+    d.accessibleName = captions::accessible::kSecondMethodWindow;
     d.width = 7755;
     d.height = 8460;
     return d;
@@ -67,7 +69,7 @@ void Form2::onLoad() {
     c.Text4->setLocked(true);
     const logic::Text dosmeno = fromQString(program_.firstMethod().controls().Text1->text());
     c.Text5->setText(toQString(logic::BuildExpansion(work_, dosmeno)));
-    const logic::Module1& state = logic::SharedState();
+    const logic::Module1& state = program_.state();
     c.Text6->setText(toQString(logic::TimiText(state.timi)));
     c.Text7->setText(toQString(state.dekaexa));
 }

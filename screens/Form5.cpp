@@ -1,7 +1,10 @@
 #include "screens/Form5.h"
 
+#include "screens/Form1.h"
+#include "screens/Form2.h"
 #include "screens/captions.h"
 #include "screens/program.h"
+#include "screens/sarvon.h"
 
 namespace screens {
 
@@ -14,6 +17,7 @@ Form5::Form5(Program& program)
 forms::WindowDesign Form5::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form5");
+    d.accessibleName = captions::accessible::kMethodsWindow;
     d.width = 8355;
     d.height = 6300;
     return d;

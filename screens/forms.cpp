@@ -1,8 +1,10 @@
 #include "screens/forms.h"
 
 #include "pictures/pictures.h"
+#include "screens/accessibility.h"
 #include "screens/clipboard.h"
 #include "screens/desktop.h"
+#include "screens/fonts.h"
 #include "screens/theme.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -96,6 +99,8 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     : QObject(parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
+    accessibility::install();
+    reportMissingGreekFont();
 #ifdef __GLIBC__
     // Blocks of 128 KiB and more are mapped on their own and go back to the
     // system when they are freed. Left to itself, glibc raises that
@@ -115,7 +120,6 @@ void Runtime::messageBox(const QString& prompt) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setAccessibleDescription(prompt);
     box.setPalette(designPalette());
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -216,6 +220,7 @@ void Window::load() {
     auto* form = new FormWidget(*this);
     form->setObjectName(designName_);
     form->setWindowTitle(d.caption);
+    accessibility::setWindowName(form, d.accessibleName);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.font != QFont())
         form->setFont(d.font);
@@ -478,6 +483,26 @@ Label::Label(QWidget* parent, const char* name, const QString& caption, Place p,
     setMargin(0);
     setIndent(0);
     setTextColor(this, QPalette::WindowText, color);
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    const auto fits = [this](const QFontMetrics& metrics) {
+        const QRect area = captionRect();
+        return area.contains(metrics.boundingRect(area, textFlags(), text()));
+    };
+    if (fits(fontMetrics()))
+        return;
+    // Where the font that really draws the caption is wider than the
+    // design's: a caption of one word stays on one line rather than breaking
+    // inside the word, and then the font is made just small enough to fit.
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    if (!text().trimmed().contains(space)) {
+        setWordWrap(false);
+        if (fits(fontMetrics()))
+            return;
+    }
+    setFont(fittedFont(font(), fits));
 }
 
 Button::Button(QWidget* parent, const char* name, const QString& caption, Place p, QFont font,
@@ -520,14 +545,36 @@ QRect Button::captionRect() const {
     return inner.adjusted(0, kPictureSide + kGap, 0, 0);
 }
 
-void Button::paintEvent(QPaintEvent* event) {
-    if (!hasPicture()) {
-        QPushButton::paintEvent(event);
-        return;
+namespace {
+
+// A palette equal to `palette` whose cache key stays the same for the whole
+// run. The style keeps its drawings of a button's bevel in the application's
+// pixmap cache under the key of the palette it was drawn with, and every
+// window loaded afresh gives its buttons palettes with keys of their own: each
+// load would add drawings that no later paint can use, until the cache's
+// 10 MB are full. The distinct palettes of the program are few.
+QPalette lastingPalette(const QPalette& palette) {
+    static std::vector<QPalette> kept;
+    for (const QPalette& p : kept) {
+        if (p == palette && p.resolveMask() == palette.resolveMask())
+            return p;
     }
+    kept.push_back(palette);
+    return palette;
+}
+
+} // namespace
+
+void Button::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.palette = lastingPalette(option.palette);
+    if (!hasPicture()) {
+        // What a plain push button draws.
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
@@ -545,7 +592,12 @@ void Button::paintEvent(QPaintEvent* event) {
                             kPictureSide);
     if (!isEnabled())
         painter.setOpacity(0.4);
+    // An icon is its square: what a drawing has outside it is not drawn on
+    // the bevel or the caption.
+    painter.save();
+    painter.setClipRect(pictureRect);
     renderer_->render(&painter, pictureRect);
+    painter.restore();
     painter.setOpacity(1.0);
 
     const int textTop = y + kPictureSide + kGap;
@@ -645,7 +697,13 @@ QWidget* makeFrame(QWidget* parent, const char* name, const QString& caption, Pl
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(place(p));
-    frame->setFont(font);
+    // The title runs along the top edge, clear of the corners; where the font
+    // that really draws it is wider than the design's, it is made just small
+    // enough to fit.
+    const int room = frame->width() - 2 * frame->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    frame->setFont(fittedFont(font, [&](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(caption) <= room;
+    }));
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
 }

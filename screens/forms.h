@@ -92,6 +92,7 @@ enum class Placement { CentreScreen, WindowSystem };
 
 struct WindowDesign {
     QString caption;
+    QString accessibleName; // what the window is, for a screen reader
     double width = 0;  // client area, twips
     double height = 0; // client area, twips
     Border border = Border::FixedSingle;
@@ -238,15 +239,19 @@ private:
     qsizetype room() const;
 };
 
-// A label: wraps its caption as a label does.
+// A label: wraps its caption as a label does, and fits it to the font that
+// really draws it.
 class Label : public QLabel {
     Q_OBJECT
 public:
     Label(QWidget* parent, const char* name, const QString& caption, Place place, QFont font,
           QColor color = {}, Qt::Alignment alignment = Qt::AlignLeft);
-    // Where the caption is drawn, and the flags it is wrapped with.
+    // Where the caption is drawn, and the flags it is laid out with.
     QRect captionRect() const { return contentsRect(); }
-    int textFlags() const { return int(alignment()) | Qt::TextWordWrap; }
+    int textFlags() const { return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0); }
+
+private:
+    void fitCaption();
 };
 
 // A push button that Space and Enter press; with a picture it shows the picture centred above its

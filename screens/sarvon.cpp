@@ -1,7 +1,13 @@
 #include "screens/sarvon.h"
 
+#include "screens/accessibility.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form5.h"
 #include "screens/captions.h"
+#include "screens/dekadikosFrm.h"
 #include "screens/program.h"
+#include "screens/sarvon3.h"
 #include "screens/text.h"
 
 namespace screens {
@@ -19,6 +25,7 @@ sarvon::sarvon(Program& program)
 forms::WindowDesign sarvon::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
+    d.accessibleName = captions::accessible::kMainWindow;
     d.width = 8010;
     d.height = 8865;
     return d;
@@ -55,6 +62,7 @@ sarvonControls sarvon::build(QWidget& form) {
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
     c.Text3->setAccessibleName(captions::accessible::kGroups);
+    accessibility::announceResults(c.Text2);
     setTabOrder({c.Text1, c.Text2, c.Text3, c.Command4, c.Command2, c.Command1, c.Command3,
                  c.Command5, c.Command6});
 
@@ -68,7 +76,7 @@ sarvonControls sarvon::build(QWidget& form) {
 }
 
 void sarvon::onLoad() {
-    logic::Module1& state = logic::SharedState();
+    logic::Module1& state = program_.state();
     state.mikos = 0;
     state.plithos = 0;
     controls().Command2->setEnabled(false);
@@ -76,7 +84,7 @@ void sarvon::onLoad() {
 }
 
 void sarvon::convertClicked() {
-    logic::Module1& state = logic::SharedState();
+    logic::Module1& state = program_.state();
     const logic::ReadOutcome outcome = logic::ReadBinaryEntry(
         state, work_, fromQString(controls().Text1->text()), logic::ReadMode::Conversion);
     if (outcome != logic::ReadOutcome::Accepted) {
@@ -101,7 +109,7 @@ void sarvon::methodsClicked() {
 
 void sarvon::newDataClicked() {
     controls().Text1->empty();
-    logic::Module1& state = logic::SharedState();
+    logic::Module1& state = program_.state();
     state.mikos = 0;
     state.plithos = 0;
     controls().Text2->setText(kOneSpace);
@@ -112,7 +120,7 @@ void sarvon::newDataClicked() {
 
 void sarvon::complementClicked() {
     const logic::ReadOutcome outcome =
-        logic::ReadBinaryEntry(logic::SharedState(), work_, fromQString(controls().Text1->text()),
+        logic::ReadBinaryEntry(program_.state(), work_, fromQString(controls().Text1->text()),
                                logic::ReadMode::Complement);
     if (outcome == logic::ReadOutcome::Accepted) {
         program_.complementScreen().show();

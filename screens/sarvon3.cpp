@@ -9,11 +9,13 @@ namespace screens {
 namespace caps = captions::sarvon3;
 
 sarvon3::sarvon3(Program& program)
-    : Form(program.runtime(), QStringLiteral("sarvon3")) {}
+    : Form(program.runtime(), QStringLiteral("sarvon3"))
+    , state_(program.state()) {}
 
 forms::WindowDesign sarvon3::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
+    d.accessibleName = captions::accessible::kComplementWindow;
     d.width = 6030;
     d.height = 3285;
     return d;
@@ -45,7 +47,7 @@ sarvon3Controls sarvon3::build(QWidget& form) {
 }
 
 void sarvon3::onLoad() {
-    const logic::Complements result = logic::ComputeComplements(logic::SharedState(), work_);
+    const logic::Complements result = logic::ComputeComplements(state_, work_);
     controls().Text1->setText(toQString(result.ones));
     controls().Text2->setText(toQString(result.twos));
     if (result.carriedOut)

@@ -28,7 +28,8 @@ private:
     sarvon3Controls build(QWidget& form) override;
     void onLoad() override;
 
-    logic::ComplementWork work_; // symplirwma1, symplirwma2, monades, keimeno, psifio
+    const logic::Module1& state_; // read only: the main screen's last reading
+    logic::ComplementWork work_;  // symplirwma1, symplirwma2, monades, keimeno, psifio
 };
 
 } // namespace screens

@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 scripts/install-packages.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target arithmisi arithmisi_docs
+cmake --build --preset release --target arithmisi arithmisi_docs arithmisi_icons
 rm -f build/release/arithmisi_*.deb
 (cd build/release && cpack)
 

@@ -11,6 +11,7 @@
 // Exits 1 if a press did not end in the expected refusal.
 #include "logic/conversions.h"
 #include "screens/program.h"
+#include "screens/sarvon.h"
 #include "screens/text.h"
 
 #include <QApplication>

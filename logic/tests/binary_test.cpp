@@ -238,13 +238,11 @@ TEST(ReadingAnEntry, ForTheComplementAddsNoZerosAndKeepsTheLastValue) {
     EXPECT_EQ(state.dekaexa, U"5");
 }
 
-TEST(SharedState, IsTheOneStateThatTheReadingsAndConversionsWrite) {
-    Module1& shared = SharedState();
-    EXPECT_EQ(&shared, &SharedState());
+TEST(SharedState, IsTheStateThatTheReadingsAndConversionsWrite) {
+    Module1 shared;
     BinaryReading work;
-    ASSERT_EQ(ReadBinaryEntry(SharedState(), work, U"1011", ReadMode::Conversion),
-              ReadOutcome::Accepted);
-    ConvertToHex(SharedState(), work);
+    ASSERT_EQ(ReadBinaryEntry(shared, work, U"1011", ReadMode::Conversion), ReadOutcome::Accepted);
+    ConvertToHex(shared, work);
     EXPECT_EQ(shared.plithos, 4);
     EXPECT_EQ(shared.timi, 11);
     EXPECT_EQ(shared.dekaexa, U"B");

@@ -91,14 +91,15 @@ TEST(ComplementsOf, DependOnlyOnTheEntryJustRead) {
 }
 
 TEST(ComplementsOf, TheSharedStateAfterTheComplementButton) {
+    Module1 shared;
     BinaryReading reading;
-    ASSERT_EQ(ReadBinaryEntry(SharedState(), reading, U"0110", ReadMode::Complement),
+    ASSERT_EQ(ReadBinaryEntry(shared, reading, U"0110", ReadMode::Complement),
               ReadOutcome::Accepted);
     ComplementWork work;
-    const Complements result = ComputeComplements(SharedState(), work);
+    const Complements result = ComputeComplements(shared, work);
     EXPECT_EQ(result.ones, U"1001");
     EXPECT_EQ(result.twos, U"1010");
-    EXPECT_EQ(SharedState().psifia, (Digits{0, 0, 1, 1, 0})) << "the state is only read";
+    EXPECT_EQ(shared.psifia, (Digits{0, 0, 1, 1, 0})) << "the state is only read";
 }
 
 TEST(ComplementsOf, ALongRefusedReadingAreStillExact) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build with cpack and checks its control
-# fields (the dependencies found by dpkg-shlibdeps and the ones named by hand)
-# and its contents.
+# fields (the dependencies found by dpkg-shlibdeps and the ones named by hand,
+# each once), its contents, and what lintian says of it.
 # Usage: deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -37,9 +37,21 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 
+twice=$(LC_ALL=C sort <<<"$depends" | uniq -d)
+[[ -z "$twice" ]] || fail "Depends names $(echo $twice) more than once: $(field Depends)"
+
 dpkg-deb --extract "$deb" "$work/root"
 check_installed_tree "$work/root" usr "$version"
 if dpkg-deb --contents "$deb" | awk '{print $2}' | grep -v '^root/root$'; then
     fail "files in the package not owned by root"
+fi
+# lintian's verdict on the package (hardening, manual page, icons, control
+# fields...): no error and no warning, nor the hints once found here.
+# lintian comes from packaging/debian-packages.txt.
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
+    >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings in the package"; }
+if grep -E 'hardening-no-bindnow|binary-without-manpage|duplicate' "$work/lintian.log" >&2; then
+    fail "lintian gives a hint that was fixed before"
 fi
 echo "package $(basename "$deb") as expected"

@@ -3,6 +3,8 @@
 # the package test. Sourced; the caller has `set -euo pipefail`.
 
 app_id=gr.arithmisi.Arithmisi
+# The fixed sizes the icon is installed at, beside its SVG.
+icon_sizes=(16 24 32 48 64 128 256)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -17,7 +19,10 @@ check_installed_tree() {
     local top=$1 prefix=${2:+$2/} version=$3
     local root=$top/$prefix
 
-    local expected actual
+    local expected actual size pngs=()
+    for size in "${icon_sizes[@]}"; do
+        pngs+=("${prefix}share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    done
     expected=$(printf '%s\n' \
         "${prefix}bin/arithmisi" \
         "${prefix}share/applications/$app_id.desktop" \
@@ -25,6 +30,7 @@ check_installed_tree() {
         "${prefix}share/doc/arithmisi/copyright" \
         "${prefix}share/man/man1/arithmisi.1.gz" \
         "${prefix}share/icons/hicolor/scalable/apps/$app_id.svg" \
+        "${pngs[@]}" \
         "${prefix}share/metainfo/$app_id.metainfo.xml" | LC_ALL=C sort)
     actual=$(cd "$top" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)
     if [[ "$actual" != "$expected" ]]; then
@@ -33,6 +39,9 @@ check_installed_tree() {
     fi
 
     [[ -x "$root/bin/arithmisi" ]] || fail "bin/arithmisi is not executable"
+    # Linked with -z now: every symbol bound at start-up (full RELRO).
+    readelf -d "$root/bin/arithmisi" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' ||
+        fail "bin/arithmisi is not linked with -z now"
     if readelf -d "$root/bin/arithmisi" | grep -Eq '\((RPATH|RUNPATH)\)'; then
         fail "the installed program carries a run path: $(readelf -d "$root/bin/arithmisi" |
             grep -E 'RPATH|RUNPATH')"
@@ -48,6 +57,20 @@ check_installed_tree() {
         fail "Icon=$icon is not the installed icon"
     grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/$icon.svg" ||
         fail "the installed icon is not an SVG drawing"
+    # Each fixed size is a PNG of that size that shows something.
+    local report
+    for size in "${icon_sizes[@]}"; do
+        report=$(/usr/bin/python3 -c '
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1])
+alpha = image.convert("RGBA").getchannel("A")
+print(image.format, "%dx%d" % image.size, "drawn" if alpha.getextrema()[1] > 0 else "empty")' \
+            "$root/share/icons/hicolor/${size}x${size}/apps/$icon.png") ||
+            fail "the ${size}x${size} icon cannot be read"
+        [[ "$report" == "PNG ${size}x${size} drawn" ]] ||
+            fail "the ${size}x${size} icon is not a drawn ${size}x${size} PNG: $report"
+    done
 
     # The software-centre entry names itself and the menu entry by their files,
     # and lists this version as a release.

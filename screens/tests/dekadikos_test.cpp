@@ -1,7 +1,10 @@
 // The decimal screen, opened the way a student opens it: the start screen's
 // start button, then the main screen's decimal-conversion button.
+#include "screens/Form3.h"
 #include "screens/captions.h"
+#include "screens/dekadikosFrm.h"
 #include "screens/program.h"
+#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QApplication>

@@ -1,4 +1,7 @@
 // The start screen: where it starts and settles, and its two ways on.
+#include "screens/Form3.h"
+#include "screens/dekadikosFrm.h"
+#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QApplication>

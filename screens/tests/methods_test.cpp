@@ -3,8 +3,13 @@
 // the methods button, then the menu's buttons.
 #include "logic/conversions.h"
 #include "logic/messages.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form5.h"
 #include "screens/TablePicture.h"
 #include "screens/captions.h"
+#include "screens/sarvon.h"
 #include "screens/text.h"
 #include "tests/support/gui_fixture.h"
 

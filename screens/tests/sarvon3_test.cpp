@@ -1,7 +1,10 @@
 // The complement screen, reached the way a student reaches it: the start
 // screen's start button, an entry on the main screen, its complement button.
+#include "screens/Form3.h"
 #include "screens/captions.h"
 #include "screens/program.h"
+#include "screens/sarvon.h"
+#include "screens/sarvon3.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QApplication>

@@ -2,6 +2,9 @@
 // pressing its buttons and answering its message boxes.
 #include "logic/conversions.h"
 #include "logic/messages.h"
+#include "screens/Form3.h"
+#include "screens/sarvon.h"
+#include "screens/sarvon3.h"
 #include "screens/text.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"
@@ -185,7 +188,7 @@ private slots:
         QVERIFY(!button("Command2")->isEnabled());
         QVERIFY(button("Command4")->isEnabled());
         // A refusal leaves the last conversion's value behind.
-        QCOMPARE(logic::SharedState().timi, 54.0);
+        QCOMPARE(p->program().state().timi, 54.0);
     }
 
     void aPastedEntryOfFortyThousandCharactersIsRefusedAsTooLong() {
@@ -251,8 +254,8 @@ private slots:
         type("Text1", "0110");
         ANSWERED_CLICK(p->boxes(), button("Command4"));
         QVERIFY(p->program().complementScreen().isVisible());
-        QCOMPARE(logic::SharedState().plithos, logic::Count{4});
-        QCOMPARE(logic::SharedState().mikos, logic::Count{4});
+        QCOMPARE(p->program().state().plithos, logic::Count{4});
+        QCOMPARE(p->program().state().mikos, logic::Count{4});
         QCOMPARE(box("Text1")->text(), QStringLiteral("0110"));
         QCOMPARE(box("Text2")->text(), QString());
     }
@@ -264,11 +267,21 @@ private slots:
         QCOMPARE(box("Text2")->text(), QStringLiteral(" "));
         QCOMPARE(box("Text3")->text(), QStringLiteral(" "));
         QVERIFY(button("Command2")->isEnabled());
-        const logic::Module1& state = logic::SharedState();
+        const logic::Module1& state = p->program().state();
         QCOMPARE(state.plithos, logic::Count{0});
         QCOMPARE(state.mikos, logic::Count{0});
         QCOMPARE(state.timi, 21.0);
         QCOMPARE(q(state.dekaexa), QStringLiteral("15"));
+    }
+
+    void eachProgramHasItsOwnSharedState() {
+        convert("10101", explanations(5, 3, "00010101"));
+        ProgramUnderTest second;
+        const logic::Module1& fresh = second.program().state();
+        QCOMPARE(fresh.timi, 0.0);
+        QCOMPARE(fresh.plithos, logic::Count{0});
+        QVERIFY(fresh.psifia.empty());
+        QCOMPARE(p->program().state().timi, 21.0);
     }
 
     void enterAndEscapeInABoxPressNoButton() {
@@ -307,8 +320,8 @@ private slots:
         QCOMPARE(box("Text1")->text(), QString());
         QCOMPARE(box("Text2")->text(), QString());
         QVERIFY(!button("Command2")->isEnabled());
-        QCOMPARE(logic::SharedState().timi, 7.0);
-        QCOMPARE(logic::SharedState().plithos, logic::Count{0});
+        QCOMPARE(p->program().state().timi, 7.0);
+        QCOMPARE(p->program().state().plithos, logic::Count{0});
     }
 
     void theCloseBoxClosesTheMainScreenAsItsOkButtonDoes() {

@@ -3,7 +3,10 @@
 // palette Qt uses where no theme says otherwise and once with a dark desktop
 // palette forced on the application, and the contrast of what each control
 // really drew is measured on the rendered pixels.
+#include "screens/Form3.h"
+#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -98,8 +101,25 @@ struct Rendering {
     std::vector<std::pair<QString, QRect>> controls;
 };
 
-// All seven windows of a fresh program, shown with realistic contents and
-// drawn, under whatever application palette is set.
+// A shown window drawn, with the places of its named visible controls (and
+// of the toolkit's own parts of it, where `ownParts`).
+Rendering drawn(QWidget* form, bool ownParts = false) {
+    Rendering r;
+    r.image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    r.controls.emplace_back(QStringLiteral("(window)"), form->rect());
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(form) || control->objectName().isEmpty() ||
+            (!ownParts && control->objectName().startsWith(QLatin1String("qt_"))))
+            continue;
+        const QRect area(control->mapTo(form, QPoint(0, 0)), control->size());
+        r.controls.emplace_back(control->objectName(), area & form->rect());
+    }
+    return r;
+}
+
+// All seven windows of a fresh program, shown with realistic contents, and
+// the first explanation of a conversion, drawn under whatever application
+// palette is set.
 void renderAllWindows(std::map<QString, Rendering>& renderings) {
     ProgramUnderTest p;
     screens::Program& program = p.program();
@@ -107,15 +127,19 @@ void renderAllWindows(std::map<QString, Rendering>& renderings) {
     program.mainScreen().show();
     auto* entry = testing_support::control<QLineEdit>(program.mainScreen(), "Text1");
     testing_support::typeText(entry, QStringLiteral("110110"));
+    const QStringList messages = testing_support::explanations(6, 2, QStringLiteral("00110110"));
+    p.boxes().expect(messages.first(), [&renderings] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            renderings[QStringLiteral("message box")] = drawn(box, true);
+    });
+    p.boxes().expect(messages.mid(1));
+    ANSWERED_CLICK(p.boxes(),
+                   testing_support::control<forms::Button>(program.mainScreen(), "Command1"));
     // An accepted entry behind the complement screen.
     logic::BinaryReading reading;
-    logic::ReadBinaryEntry(logic::SharedState(), reading, U"110110", logic::ReadMode::Complement);
+    logic::ReadBinaryEntry(program.state(), reading, U"110110", logic::ReadMode::Complement);
 
-    const QList<forms::Window*> windows{&program.startScreen(),  &program.mainScreen(),
-                                        &program.methodsMenu(),  &program.firstMethod(),
-                                        &program.secondMethod(), &program.complementScreen(),
-                                        &program.decimalScreen()};
-    for (forms::Window* window : windows) {
+    for (forms::Window* window : program.windows()) {
         window->show();
         QWidget* form = window->widget();
         // Empty boxes get a text so that their text colour is drawn too.
@@ -128,18 +152,7 @@ void renderAllWindows(std::map<QString, Rendering>& renderings) {
         // No caret blinking into one rendering and not the other.
         if (QWidget* focus = form->focusWidget())
             focus->clearFocus();
-
-        Rendering r;
-        r.image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        r.controls.emplace_back(QStringLiteral("(window)"), form->rect());
-        for (QWidget* control : form->findChildren<QWidget*>()) {
-            if (!control->isVisibleTo(form) || control->objectName().isEmpty() ||
-                control->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            const QRect area(control->mapTo(form, QPoint(0, 0)), control->size());
-            r.controls.emplace_back(control->objectName(), area & form->rect());
-        }
-        renderings[window->designName()] = std::move(r);
+        renderings[window->designName()] = drawn(form);
     }
 }
 
@@ -156,7 +169,8 @@ private slots:
     void initTestCase() {
         light_ = QApplication::palette();
         renderAllWindows(onLight_);
-        QCOMPARE(onLight_.size(), std::size_t(7));
+        // The seven windows and the message box.
+        QCOMPARE(onLight_.size(), std::size_t(8));
     }
 
     void cleanup() { QApplication::setPalette(light_); }

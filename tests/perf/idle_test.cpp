@@ -1,6 +1,7 @@
 // The start screen at rest. Its timer keeps ticking every 10 ms for the whole
 // run, but once the first tick has put everything in place the later ticks
 // must draw nothing and move nothing.
+#include "screens/Form3.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 // time-boxed, and after each the event loop must answer a zero timer
 // promptly, so a box or a check that chokes on an entry shows up as a failure
 // rather than as a program that stops answering.
+#include "screens/Form3.h"
 #include "tests/reliability/entries.h"
 #include "tests/reliability/oracle.h"
 #include "tests/reliability/program_model.h"

@@ -1,6 +1,11 @@
 // The bound on what a text box takes in. Up to the bound a paste, however it
 // comes, is taken whole and every rule of the windows still sees all of it;
 // past the bound the box fills and the rest is left, never half a character.
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form5.h"
+#include "screens/dekadikosFrm.h"
+#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"
 

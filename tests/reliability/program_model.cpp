@@ -49,23 +49,10 @@ const char* name(Win window) {
 }
 
 forms::Window& windowOf(screens::Program& program, Win window) {
-    switch (window) {
-    case Win::Form3:
-        return program.startScreen();
-    case Win::sarvon:
-        return program.mainScreen();
-    case Win::Form5:
-        return program.methodsMenu();
-    case Win::Form1:
-        return program.firstMethod();
-    case Win::Form2:
-        return program.secondMethod();
-    case Win::sarvon3:
-        return program.complementScreen();
-    case Win::dekadikosFrm:
-        break;
-    }
-    return program.decimalScreen();
+    for (forms::Window* w : program.windows())
+        if (w->designName() == QLatin1String(name(window)))
+            return *w;
+    qFatal("the program has no window %s", name(window));
 }
 
 const Design& design(Win window) {

@@ -11,6 +11,7 @@
 // A failure prints the seed and the steps of the program run that failed;
 // the same seed and number of steps repeat it exactly.
 #include "logic/conversions.h"
+#include "screens/Form3.h"
 #include "screens/program.h"
 #include "tests/reliability/box_answerer.h"
 #include "tests/reliability/entries.h"
@@ -185,7 +186,6 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 struct Run {
     Run() {
-        logic::SharedState() = logic::Module1{};
         runtime = std::make_unique<forms::Runtime>(screens::kApplicationTitle);
         program = std::make_unique<screens::Program>(*runtime);
         QObject::connect(runtime.get(), &forms::Runtime::finished, [this] { ++finished; });

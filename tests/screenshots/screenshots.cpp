@@ -2,7 +2,14 @@
 // what is on the screen for each one, for the README and for looking at.
 //   screenshots OUTPUT-DIR
 // Run on a real display (scripts/screenshots.sh runs it under Xvfb).
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form5.h"
+#include "screens/dekadikosFrm.h"
 #include "screens/program.h"
+#include "screens/sarvon.h"
+#include "screens/sarvon3.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"
 

@@ -1,7 +1,5 @@
 #include "tests/support/gui_fixture.h"
 
-#include "logic/conversions.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -10,7 +8,6 @@ namespace testing_support {
 
 ProgramUnderTest::ProgramUnderTest()
     : runtime_(std::make_unique<forms::Runtime>(screens::kApplicationTitle)) {
-    logic::SharedState() = logic::Module1{};
     QApplication::setQuitOnLastWindowClosed(false);
     program_ = std::make_unique<screens::Program>(*runtime_);
     finished_ = std::make_unique<QSignalSpy>(runtime_.get(), &forms::Runtime::finished);

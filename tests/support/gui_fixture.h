@@ -1,5 +1,5 @@
-// A fresh program for each GUI test: its runtime, its seven windows and a
-// clean shared state, torn down with every widget gone.
+// A fresh program for each GUI test: its runtime, its seven windows and its
+// own clean shared state, torn down with every widget gone.
 #pragma once
 
 #include "screens/program.h"

@@ -1,0 +1,30 @@
+// Fonts on machines that lack the one the windows ask for.
+//
+// The windows ask for Liberation Sans in place of the design's font; where it
+// is missing another sans-serif with Greek letters stands in, and where none
+// has them the Greek texts cannot be drawn at all. Captions are laid out in
+// the font that really draws them, so that a wider stand-in clips none.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+
+class QFontMetrics;
+
+namespace forms {
+
+// The Debian package that brings the font the windows ask for.
+inline constexpr const char* kFontPackage = "fonts-liberation2";
+
+// Says once on standard error, naming the package to install, when no font
+// on this machine has Greek letters.
+void reportMissingGreekFont();
+
+// `font` as it is when `fits` holds for it; otherwise the same font at the
+// largest smaller pixel size, no less than three quarters of its own, for
+// which it holds (the smallest of those when none does).
+QFont fittedFont(QFont font, const std::function<bool(const QFontMetrics&)>& fits);
+
+} // namespace forms

@@ -1,0 +1,101 @@
+// Opening and closing a window again and again must not make the program
+// grow: after a few cycles to fill Qt's caches, every further cycle of
+// showing a window and unloading it must give back what it took. The heap in
+// use is counted (glibc's mallinfo2, or the sanitizers' own count), not the
+// resident pages, so that neither fragmentation nor memory the allocator
+// keeps for later can hide growth or fake it.
+#include "tests/support/gui_fixture.h"
+
+#include <QPixmapCache>
+#include <QtTest>
+
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+using testing_support::ProgramUnderTest;
+
+namespace {
+
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd; // heap chunks and mapped chunks in use
+#endif
+}
+
+constexpr int kWarmUp = 100;
+constexpr int kCycles = 300;
+// Less than this per cycle, over the cycles after the warm-up.
+constexpr double kLimitBytesPerCycle = 400;
+
+} // namespace
+
+class WindowCyclesTest : public QObject {
+    Q_OBJECT
+
+    std::optional<ProgramUnderTest> p;
+
+private slots:
+    void init() {
+        // Qt's pixmap cache drops old drawings once it holds 10 MB: started
+        // full, it would hide growth that goes into it.
+        QPixmapCache::clear();
+        p.emplace();
+    }
+    void cleanup() { p.reset(); }
+
+    // Every window of the program, by its place in the program's list.
+    void aWindowOpenedAndClosedAgainDoesNotGrow_data() {
+        QTest::addColumn<int>("index");
+        ProgramUnderTest listing;
+        const std::vector<forms::Window*>& windows = listing.program().windows();
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            QTest::newRow(qPrintable(windows[i]->designName())) << static_cast<int>(i);
+    }
+
+    void aWindowOpenedAndClosedAgainDoesNotGrow() {
+        QFETCH(int, index);
+        const std::vector<forms::Window*>& windows = p->program().windows();
+        forms::Window& window = *windows.at(static_cast<std::size_t>(index));
+        // Another window stays loaded, so that unloading this one does not
+        // end the program; the windows it copies from load once and stay.
+        forms::Window& keeper = *windows.at(index == 0 ? 1 : 0);
+        keeper.show();
+        testing_support::settle();
+
+        auto cycle = [&] {
+            window.show();
+            QCoreApplication::processEvents();
+            window.unload();
+            testing_support::settle();
+        };
+        for (int i = 0; i < kWarmUp; ++i)
+            cycle();
+        QVERIFY(!p->runtime().ended());
+
+        const std::size_t before = heapInUse();
+        for (int i = 0; i < kCycles; ++i)
+            cycle();
+        const std::size_t after = heapInUse();
+        QVERIFY(!p->runtime().ended());
+
+        const double perCycle =
+            (static_cast<double>(after) - static_cast<double>(before)) / kCycles;
+        qInfo("%s: %.1f bytes a cycle over %d cycles (%zu -> %zu in use)",
+              qPrintable(window.designName()), perCycle, kCycles, before, after);
+        QVERIFY2(perCycle < kLimitBytesPerCycle,
+                 qPrintable(QStringLiteral("%1 grows by %2 bytes a cycle")
+                                .arg(window.designName())
+                                .arg(perCycle, 0, 'f', 1)));
+    }
+};
+
+QTEST_MAIN(WindowCyclesTest)
+#include "window_cycles_test.moc"
