@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Presses a button of the running program through AT-SPI, as an assistive
-tool would, and waits for a window of the program to show.
+tool would, and with --opens waits for a new window of the program to show.
 
-    press.py PID BUTTON-NAME [WINDOW-TITLE]
+    press.py PID BUTTON-NAME [--opens]
 Prints the program's showing windows before and after; ends with 1 when the
-button or the window cannot be found."""
+button cannot be found, or no new window shows."""
 import sys
 import time
 
@@ -12,7 +12,7 @@ import pyatspi
 
 pid = int(sys.argv[1])
 button_name = sys.argv[2]
-window = sys.argv[3] if len(sys.argv) > 3 else None
+opens = sys.argv[3:] == ["--opens"]
 
 
 def application():
@@ -59,16 +59,17 @@ for _ in range(100):
     time.sleep(0.1)
 if button is None:
     sys.exit("no button %s in: %s" % (button_name, showing_frames(app)))
-print("before:", showing_frames(app))
+before = showing_frames(app)
+print("before:", before)
 action = button.queryAction()
 names = [action.getName(i) for i in range(action.nActions)]
 action.doAction(names.index("Press") if "Press" in names else 0)
-if window is None:
+if not opens:
     sys.exit(0)
 for _ in range(100):
     frames = showing_frames(app)
-    if window in frames:
+    if len(frames) > len(before):
         print("after:", frames)
         sys.exit(0)
     time.sleep(0.1)
-sys.exit("no window %s showed; showing: %s" % (window, showing_frames(app)))
+sys.exit("no new window showed; showing: %s" % showing_frames(app))

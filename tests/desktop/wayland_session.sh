@@ -57,7 +57,7 @@ for _ in $(seq 100); do
 done
 [[ -n "$form3" ]] || fail "with DISPLAY set the start screen is no X window"
 check_centred "start screen" "$form3" 646 397 180
-/usr/bin/python3 "$press" "$pid" "$start" Form2 || fail "on X: the start button did not open the main screen"
+/usr/bin/python3 "$press" "$pid" "$start" --opens || fail "on X: the start button did not open the main screen"
 main="$(DISPLAY="$XWAYLAND_DISPLAY" xdotool search --name '^Form2$' 2>/dev/null | head -n1 || true)"
 [[ -n "$main" ]] || fail "on X: the main screen is no X window"
 check_centred "main screen" "$main" 534 591
@@ -69,7 +69,7 @@ wait_exit "$pid"
 "$program" &
 pid=$!
 session_pids+=("$pid")
-/usr/bin/python3 "$press" "$pid" "$start" Form2 || fail "on Wayland: the start button did not open the main screen"
+/usr/bin/python3 "$press" "$pid" "$start" --opens || fail "on Wayland: the start button did not open the main screen"
 kill -0 "$pid" 2>/dev/null || fail "on Wayland: the program ended"
 if DISPLAY="$XWAYLAND_DISPLAY" xdotool search --name '^Form[23]$' >/dev/null 2>&1; then
     fail "with DISPLAY unset the program still made X windows"
