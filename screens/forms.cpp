@@ -1,6 +1,7 @@
 #include "screens/forms.h"
 
 #include "pictures/pictures.h"
+#include "screens/accessibility.h"
 #include "screens/clipboard.h"
 #include "screens/desktop.h"
 #include "screens/fonts.h"
@@ -97,6 +98,7 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     : QObject(parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
+    accessibility::install();
     reportMissingGreekFont();
 #ifdef __GLIBC__
     // Blocks of 128 KiB and more are mapped on their own and go back to the
@@ -117,7 +119,6 @@ void Runtime::messageBox(const QString& prompt) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setAccessibleDescription(prompt);
     box.setPalette(designPalette());
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -182,6 +183,7 @@ void Window::load() {
     auto* form = new FormWidget(*this);
     form->setObjectName(designName_);
     form->setWindowTitle(d.caption);
+    accessibility::setWindowName(form, d.accessibleName);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.font != QFont())
         form->setFont(d.font);
@@ -219,7 +221,9 @@ void Window::load() {
 
     form_ = form;
     tabOrder_.clear();
+    controls_ = d.controls;
     buildControls(*form);
+    applyTabOrder();
     runtime_.loaded(this);
     onLoad();
 }
@@ -292,8 +296,14 @@ QWidget* Window::widget() {
     return form_;
 }
 
-void Window::setTabOrder(std::initializer_list<QWidget*> order) {
-    tabOrder_.assign(order.begin(), order.end());
+void Window::applyTabOrder() {
+    for (const QString& name : tabOrder(controls_)) {
+        auto* control = form_->findChild<QWidget*>(name);
+        if (!control)
+            qFatal("%s: the design's control %s was not built", qPrintable(designName_),
+                   qPrintable(name));
+        tabOrder_.emplace_back(control);
+    }
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
@@ -573,7 +583,8 @@ Picture::Picture(QWidget* parent, const char* name, const QString& picture, doub
 
 Picture::Picture(QWidget* parent, const char* name, const QString& picture, Place p)
     : Picture(parent, name, picture, p.left, p.top) {
-    resize(pixels(p.width), pixels(p.height));
+    if (p.width > 0 || p.height > 0)
+        resize(pixels(p.width), pixels(p.height));
 }
 
 void Picture::setLeft(float twips) {
