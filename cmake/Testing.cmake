@@ -7,12 +7,13 @@
 #   desktop    the whole program or all its windows, as a desktop sees them
 #   slow       tests that take long (long walks, huge entries): own label
 #   packaging  installing and packaging
+#   screenreader  the real screen reader speaking the real program
 #
 # The fast loop (core and window tests) is `cmake --build --preset fast &&
 # ctest --preset fast`; `fast_tests` builds what it runs.
 include_guard(GLOBAL)
 
-set(ARITHMISI_TEST_LABELS core gui desktop slow packaging)
+set(ARITHMISI_TEST_LABELS core gui desktop slow packaging screenreader)
 
 # Everything the fast loop runs; tests with the core or gui label join it.
 if(NOT TARGET fast_tests)

@@ -15,6 +15,7 @@ Form1::Form1(Program& program)
 forms::WindowDesign Form1::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form1");
+    d.accessibleName = captions::accessible::kFirstMethodWindow;
     d.width = 8355;
     d.height = 8385;
     d.placement = forms::Placement::WindowSystem;
@@ -56,7 +57,6 @@ Form1Controls Form1::build(QWidget& form) {
     c.Text1->setAccessibleName(captions::accessible::kBinaryEntry);
     c.Text2->setAccessibleName(captions::accessible::kGroups);
     c.Text3->setAccessibleName(captions::accessible::kHexText);
-    c.Picture1->setAccessibleName(captions::accessible::kTable);
     c.Table->setAccessibleName(captions::accessible::kTable);
 
     // The boxes and the button in the design's order; the frame, the labels and

@@ -20,6 +20,7 @@ Form2::Form2(Program& program)
 forms::WindowDesign Form2::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
+    d.accessibleName = captions::accessible::kSecondMethodWindow;
     d.width = 7755;
     d.height = 8460;
     return d;

@@ -15,6 +15,7 @@ Form3::Form3(Program& program)
 forms::WindowDesign Form3::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form3");
+    d.accessibleName = captions::accessible::kStartWindow;
     d.width = 9690;
     d.height = 5955;
     d.border = forms::Border::None;

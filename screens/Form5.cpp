@@ -17,6 +17,7 @@ Form5::Form5(Program& program)
 forms::WindowDesign Form5::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form5");
+    d.accessibleName = captions::accessible::kMethodsWindow;
     d.width = 8355;
     d.height = 6300;
     return d;

@@ -1,5 +1,6 @@
 #include "screens/dekadikosFrm.h"
 
+#include "screens/accessibility.h"
 #include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/text.h"
@@ -14,6 +15,7 @@ dekadikosFrm::dekadikosFrm(Program& program)
 forms::WindowDesign dekadikosFrm::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form1");
+    d.accessibleName = captions::accessible::kDecimalWindow;
     d.width = 10305;
     d.height = 6855;
     // The stored position is not used: the window opens where new windows
@@ -58,6 +60,8 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
     c.dekadTxt->setPrompt(c.Label1);
     c.BinarTxt->setPrompt(c.Label2);
     c.hexaTxt->setPrompt(c.lblhexa);
+    accessibility::announceResults(c.BinarTxt);
+    accessibility::announceResults(c.hexaTxt);
     c.Image1->setAccessibleName(captions::accessible::kArrowToBinary);
     c.Image2->setAccessibleName(captions::accessible::kArrowToHex);
     setTabOrder({c.transformCmd, c.dekadTxt, c.hexaTxt, c.BinarTxt, c.Command1, c.Command2});

@@ -1,6 +1,7 @@
 #include "screens/forms.h"
 
 #include "pictures/pictures.h"
+#include "screens/accessibility.h"
 #include "screens/clipboard.h"
 #include "screens/desktop.h"
 #include "screens/fonts.h"
@@ -97,6 +98,7 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     : QObject(parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
+    accessibility::install();
     reportMissingGreekFont();
 #ifdef __GLIBC__
     // Blocks of 128 KiB and more are mapped on their own and go back to the
@@ -117,7 +119,6 @@ void Runtime::messageBox(const QString& prompt) {
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    box.setAccessibleDescription(prompt);
     box.setPalette(designPalette());
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -182,6 +183,7 @@ void Window::load() {
     auto* form = new FormWidget(*this);
     form->setObjectName(designName_);
     form->setWindowTitle(d.caption);
+    accessibility::setWindowName(form, d.accessibleName);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.font != QFont())
         form->setFont(d.font);
@@ -537,7 +539,12 @@ void Button::paintEvent(QPaintEvent*) {
                             kPictureSide);
     if (!isEnabled())
         painter.setOpacity(0.4);
+    // An icon is its square: what a drawing has outside it is not drawn on
+    // the bevel or the caption.
+    painter.save();
+    painter.setClipRect(pictureRect);
     renderer_->render(&painter, pictureRect);
+    painter.restore();
     painter.setOpacity(1.0);
 
     const int textTop = y + kPictureSide + kGap;

@@ -86,6 +86,7 @@ enum class Placement { CentreScreen, WindowSystem };
 
 struct WindowDesign {
     QString caption;
+    QString accessibleName; // what the window is, for a screen reader
     double width = 0;  // client area, twips
     double height = 0; // client area, twips
     Border border = Border::FixedSingle;

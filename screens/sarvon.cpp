@@ -1,5 +1,6 @@
 #include "screens/sarvon.h"
 
+#include "screens/accessibility.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form5.h"
@@ -24,6 +25,7 @@ sarvon::sarvon(Program& program)
 forms::WindowDesign sarvon::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
+    d.accessibleName = captions::accessible::kMainWindow;
     d.width = 8010;
     d.height = 8865;
     return d;
@@ -60,6 +62,7 @@ sarvonControls sarvon::build(QWidget& form) {
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
     c.Text3->setAccessibleName(captions::accessible::kGroups);
+    accessibility::announceResults(c.Text2);
     setTabOrder({c.Text1, c.Text2, c.Text3, c.Command4, c.Command2, c.Command1, c.Command3,
                  c.Command5, c.Command6});
 

@@ -15,6 +15,7 @@ sarvon3::sarvon3(Program& program)
 forms::WindowDesign sarvon3::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
+    d.accessibleName = captions::accessible::kComplementWindow;
     d.width = 6030;
     d.height = 3285;
     return d;

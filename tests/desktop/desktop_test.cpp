@@ -1,6 +1,7 @@
 // What a desktop program on a school's computers must offer around its seven
 // windows: captions that fit, names for screen readers, and the keyboard
 // alone as a way through.
+#include "screens/Form1.h"
 #include "screens/Form3.h"
 #include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
@@ -12,6 +13,9 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QtTest>
+
+#include <QAccessibleTableInterface>
+#include <QAccessibleTextInterface>
 
 #include <optional>
 
@@ -47,6 +51,74 @@ void collectUnnamed(QAccessibleInterface* iface, const QString& path, QStringLis
         unnamed << path + QLatin1Char('/') + iface->object()->objectName();
     for (int i = 0; i < iface->childCount(); ++i)
         collectUnnamed(iface->child(i), path, unnamed);
+}
+
+// Every way a screen reader asks a box for its text, at every offset, and
+// where the answer falls short of the whole value.
+QStringList textShortfalls(QAccessibleInterface* iface, const QString& value) {
+    QStringList wrong;
+    QAccessibleTextInterface* text = iface->textInterface();
+    if (!text)
+        return {QStringLiteral("no text interface")};
+    const std::u32string chars = value.toStdU32String();
+    const int n = int(chars.size());
+    const auto expect = [&](const QString& what, const QString& got, int start, int end,
+                            const QString& want, int wantStart, int wantEnd) {
+        if (got != want || start != wantStart || end != wantEnd)
+            wrong << QStringLiteral("%1: \"%2\" [%3,%4) instead of \"%5\" [%6,%7)")
+                         .arg(what, got)
+                         .arg(start)
+                         .arg(end)
+                         .arg(want)
+                         .arg(wantStart)
+                         .arg(wantEnd);
+    };
+    if (text->characterCount() != n)
+        wrong << QStringLiteral("count %1 instead of %2").arg(text->characterCount()).arg(n);
+    expect(QStringLiteral("whole"), text->text(0, text->characterCount()), 0, n, value, 0, n);
+    expect(QStringLiteral("value"), iface->text(QAccessible::Value), 0, n, value, 0, n);
+    for (int at = 0; at <= n; ++at) {
+        int start = 0;
+        int end = 0;
+        for (auto type : {QAccessible::LineBoundary, QAccessible::SentenceBoundary,
+                          QAccessible::ParagraphBoundary, QAccessible::WordBoundary}) {
+            if (type == QAccessible::WordBoundary && value.contains(QLatin1Char(' ')))
+                continue;
+            const QString got = text->textAtOffset(at, type, &start, &end);
+            expect(QStringLiteral("unit %1 at %2").arg(int(type)).arg(at), got, start, end, value,
+                   0, n);
+        }
+        const QString one =
+            at < n ? QString::fromStdU32String(chars.substr(std::size_t(at), 1)) : QString();
+        const QString got = text->textAtOffset(at, QAccessible::CharBoundary, &start, &end);
+        expect(QStringLiteral("character at %1").arg(at), got, start, end, one, at,
+               at < n ? at + 1 : n);
+        const QString attributes = text->attributes(at, &start, &end);
+        if (start != 0 || end != n || !attributes.contains(QStringLiteral("language:el")))
+            wrong << QStringLiteral("attributes at %1: %2 [%3,%4)")
+                         .arg(at)
+                         .arg(attributes)
+                         .arg(start)
+                         .arg(end);
+    }
+    // The caret where a screen reader finds it when the box gains the focus.
+    text->setCursorPosition(n);
+    int start = 0;
+    int end = 0;
+    const QString line =
+        text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    expect(QStringLiteral("line at the caret"), line, start, end, value, 0, n);
+    return wrong;
+}
+
+// The accessible children of an interface, and theirs, depth first.
+QList<QAccessibleInterface*> descendants(QAccessibleInterface* iface) {
+    QList<QAccessibleInterface*> out;
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        out << child << descendants(child);
+    }
+    return out;
 }
 
 } // namespace
@@ -120,6 +192,124 @@ private slots:
                 if (picture->accessibleName().isEmpty())
                     unnamed << where(window, picture);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+
+    void everyBoxGivesItsWholeTextEveryWayOfAsking_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("one digit") << QStringLiteral("1");
+        QTest::newRow("four digits") << QStringLiteral("1011");
+        QTest::newRow("leading zero") << QStringLiteral("0100");
+        QTest::newRow("hexadecimal") << QStringLiteral("4D2");
+        QTest::newRow("eleven digits") << QStringLiteral("10011010010");
+        QTest::newRow("thirty digits") << QStringLiteral("101010101010101010101010101010");
+        QTest::newRow("groups apart") << QStringLiteral(" 0100 1101");
+        QTest::newRow("beyond the 16-bit plane") << QStringLiteral(u"1\U0001D7D90");
+    }
+    void everyBoxGivesItsWholeTextEveryWayOfAsking() {
+        QFETCH(QString, value);
+        QStringList wrong;
+        for (forms::Window* window : allWindows(p->program())) {
+            for (forms::TextBox* box : window->widget()->findChildren<forms::TextBox*>()) {
+                box->setText(value);
+                for (const QString& fault :
+                     textShortfalls(QAccessible::queryAccessibleInterface(box), value))
+                    wrong << where(window, box) + QStringLiteral(": ") + fault;
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    void everyWindowIsANamedWindowUnderItsDesignTitle_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("start screen")
+            << "Form3"
+            << "Form3" << QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ");
+        QTest::newRow("main screen")
+            << "sarvon"
+            << "Form2" << QStringLiteral(u"Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ");
+        QTest::newRow("methods menu")
+            << "Form5"
+            << "Form5" << QStringLiteral(u"ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ");
+        QTest::newRow("first method")
+            << "Form1"
+            << "Form1" << QStringLiteral(u"Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ");
+        QTest::newRow("second method")
+            << "Form2"
+            << "Form2" << QStringLiteral(u"Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ");
+        QTest::newRow("complement screen")
+            << "sarvon3"
+            << "Form2" << QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2");
+        QTest::newRow("decimal screen")
+            << "dekadikosFrm"
+            << "Form1" << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
+    }
+    void everyWindowIsANamedWindowUnderItsDesignTitle() {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        for (forms::Window* w : allWindows(p->program())) {
+            if (w->designName() != window)
+                continue;
+            QCOMPARE(w->widget()->windowTitle(), title);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->widget());
+            QCOMPARE(iface->role(), QAccessible::Window);
+            QCOMPARE(iface->text(QAccessible::Name), name);
+            // Drawings that only decorate are not among what a listener meets.
+            for (QAccessibleInterface* d : descendants(iface))
+                QVERIFY2(!qobject_cast<forms::Shape*>(d->object()) &&
+                             !qobject_cast<forms::Line*>(d->object()),
+                         qPrintable(d->text(QAccessible::Name)));
+            return;
+        }
+        QFAIL("no such window");
+    }
+
+    void picturesAreImagesAndTheTableOfGroupsIsATable() {
+        QStringList wrong;
+        for (forms::Window* window : allWindows(p->program()))
+            for (forms::Picture* picture : window->widget()->findChildren<forms::Picture*>()) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+                if (iface->role() != QAccessible::Graphic || !iface->imageInterface() ||
+                    iface->text(QAccessible::Name).isEmpty())
+                    wrong << where(window, picture);
+            }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+
+        auto* table = control<QWidget>(p->program().firstMethod(), "Table");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QAccessibleTableInterface* grid = iface->tableInterface();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowCount(), 16);
+        QCOMPARE(grid->columnCount(), 3);
+        const QStringList heads{QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ"), QStringLiteral(u"ΔΕΚΑΕΞΑΔΙΚΟΣ"),
+                                QStringLiteral(u"ΔΥΑΔΙΚΟΣ")};
+        for (int row = 0; row < 16; ++row) {
+            const QStringList want{QString::number(row), QString::number(row, 16).toUpper(),
+                                   QString::number(row, 2).rightJustified(4, QLatin1Char('0'))};
+            for (int column = 0; column < 3; ++column) {
+                QAccessibleInterface* cell = grid->cellAt(row, column);
+                QVERIFY(cell);
+                QCOMPARE(cell->text(QAccessible::Name), want.at(column));
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                QCOMPARE(place->rowIndex(), row);
+                QCOMPARE(place->columnIndex(), column);
+                const QList<QAccessibleInterface*> head = place->columnHeaderCells();
+                QCOMPARE(head.size(), 1);
+                QCOMPARE(head.first()->text(QAccessible::Name), heads.at(column));
+                QCOMPARE(cell->parent(), iface);
+                QCOMPARE(iface->indexOfChild(cell), (row + 1) * 3 + column);
+            }
+        }
+        // Read at once, the rows come in order.
+        const QString rows = iface->text(QAccessible::Description);
+        QVERIFY2(
+            rows.startsWith(QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ 0, ΔΕΚΑΕΞΑΔΙΚΟΣ 0, ΔΥΑΔΙΚΟΣ 0 0 0 0. ")),
+            qPrintable(rows));
+        QVERIFY2(rows.endsWith(QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ 15, ΔΕΚΑΕΞΑΔΙΚΟΣ F, ΔΥΑΔΙΚΟΣ 1 1 1 1.")),
+                 qPrintable(rows));
     }
 
     void tabWalksEveryWindowInItsDesignOrder_data() {

@@ -1,0 +1,698 @@
+#include "screens/accessibility.h"
+
+#include "screens/TablePicture.h"
+#include "screens/forms.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace accessibility {
+
+namespace {
+
+// Marks the top-level widget of one of the program's windows.
+constexpr const char* kWindowMark = "accessibility.window";
+
+bool isDecoration(const QObject* object) {
+    // The outline behind the main screen's controls and the bar under the
+    // written sum carry nothing a listener needs.
+    return qobject_cast<const forms::Shape*>(object) || qobject_cast<const forms::Line*>(object);
+}
+
+// ---------------------------------------------------------------------------
+// Offsets. Assistive technology counts characters (code points); a QString
+// counts UTF-16 units. Every offset that crosses the interface is converted.
+
+int toOffset(const QString& text, int index) {
+    index = std::clamp(index, 0, int(text.size()));
+    int offset = 0;
+    for (int i = 0; i < index; ++i, ++offset)
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    return offset;
+}
+
+int toIndex(const QString& text, int offset) {
+    int index = 0;
+    for (int o = 0; o < offset && index < text.size(); ++o) {
+        if (text.at(index).isHighSurrogate() && index + 1 < text.size() &&
+            text.at(index + 1).isLowSurrogate())
+            ++index;
+        ++index;
+    }
+    return index;
+}
+
+struct Segment {
+    int start = 0;
+    int end = 0;
+};
+
+// The text cut at one kind of boundary, in character offsets. A box holds one
+// line, so a line, a paragraph and a sentence are the whole text; a word runs
+// from its first character to the first character of the next word.
+std::vector<Segment> segments(const std::u32string& chars, QAccessible::TextBoundaryType type) {
+    const int n = int(chars.size());
+    std::vector<Segment> out;
+    if (n == 0)
+        return out;
+    switch (type) {
+    case QAccessible::CharBoundary:
+        for (int i = 0; i < n; ++i)
+            out.push_back({i, i + 1});
+        break;
+    case QAccessible::WordBoundary: {
+        const auto space = [&](int i) { return QChar::isSpace(chars[std::size_t(i)]); };
+        int start = 0;
+        int i = 0;
+        while (i < n && space(i))
+            ++i;
+        while (i < n) {
+            while (i < n && !space(i))
+                ++i;
+            while (i < n && space(i))
+                ++i;
+            out.push_back({start, i});
+            start = i;
+        }
+        if (out.empty())
+            out.push_back({0, n});
+        break;
+    }
+    default:
+        out.push_back({0, n});
+        break;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// A text box. Qt's own interface for a line edit gives text attributes over an
+// empty run at every offset (start and end both at the offset). A screen
+// reader that joins the runs to find the line it speaks then stops one
+// character short of the end. Asked for a word, a sentence or a line at the
+// very end of the text, Qt's interface never returns at all. This one answers
+// every way of asking with whole runs and the whole text.
+
+class TextBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit TextBoxAccessible(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value) {
+            if (!box()->isReadOnly())
+                box()->setText(text);
+            return;
+        }
+        QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !box()->isReadOnly();
+        s.readOnly = box()->isReadOnly();
+        s.selectableText = true;
+        if (box()->hasSelectedText())
+            s.selected = true;
+        return s;
+    }
+
+    // The box's name is its prompt, without the arrow or the colon that
+    // point at the box; the label beside it is not read a second time.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        all.erase(std::remove_if(all.begin(), all.end(),
+                                 [](const auto& r) { return r.second & QAccessible::Label; }),
+                  all.end());
+        return all;
+    }
+
+    // -- text ---------------------------------------------------------------
+
+    QString value() const { return box()->text(); }
+
+    int characterCount() const override { return toOffset(value(), int(value().size())); }
+
+    QString text(int startOffset, int endOffset) const override {
+        const QString v = value();
+        const int n = toOffset(v, int(v.size()));
+        if (endOffset < 0 || endOffset > n)
+            endOffset = n;
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        const int from = toIndex(v, startOffset);
+        return v.mid(from, toIndex(v, endOffset) - from);
+    }
+
+    int cursorPosition() const override { return toOffset(value(), box()->cursorPosition()); }
+    void setCursorPosition(int position) override {
+        box()->setCursorPosition(toIndex(value(), position));
+    }
+
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !box()->hasSelectedText())
+            return;
+        const int start = box()->selectionStart();
+        *startOffset = toOffset(value(), start);
+        *endOffset = toOffset(value(), start + box()->selectedText().size());
+    }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            box()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex != 0)
+            return;
+        const int from = toIndex(value(), startOffset);
+        box()->setSelection(from, toIndex(value(), endOffset) - from);
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        return around(offset, type, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        return around(offset, type, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        return around(offset, type, +1, startOffset, endOffset);
+    }
+
+    // One run over the whole text, in Greek.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        const int n = characterCount();
+        *startOffset = 0;
+        *endOffset = n;
+        if (offset < 0 || offset > n) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return QStringLiteral("language:%1;").arg(QLatin1String(kLanguage));
+    }
+
+    QRect characterRect(int offset) const override {
+        const QString v = value();
+        const int n = characterCount();
+        if (offset < 0 || offset >= n)
+            return {};
+        const QRect area = textArea();
+        const QFontMetrics metrics = box()->fontMetrics();
+        const int from = toIndex(v, offset);
+        const int to = toIndex(v, offset + 1);
+        const int x = area.left() + metrics.horizontalAdvance(v.left(from));
+        const QRect local(x, area.top(), metrics.horizontalAdvance(v.mid(from, to - from)),
+                          area.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const int n = characterCount();
+        for (int i = 0; i < n; ++i)
+            if (characterRect(i).contains(point))
+                return i;
+        return -1;
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        box()->setCursorPosition(toIndex(value(), endIndex));
+        box()->setCursorPosition(toIndex(value(), startIndex));
+    }
+
+    // -- editing ------------------------------------------------------------
+
+    void deleteText(int startOffset, int endOffset) override {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (box()->isReadOnly())
+            return;
+        const QString v = value();
+        const int from = toIndex(v, startOffset);
+        const int to = std::max(from, toIndex(v, endOffset));
+        box()->setText(v.left(from) + text + v.mid(to));
+    }
+
+private:
+    // The unit of `type` at the offset (step 0), before it (-1) or after it
+    // (+1). At the end of the text the last unit is the one "at" it, except
+    // for a character: there is none.
+    QString around(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
+                   int* endOffset) const {
+        const std::u32string chars = value().toStdU32String();
+        const int n = int(chars.size());
+        *startOffset = *endOffset = -1;
+        if (offset == -2)
+            offset = cursorPosition();
+        if (offset == -1)
+            offset = n;
+        if (offset < 0 || offset > n)
+            return {};
+        const std::vector<Segment> parts = segments(chars, type);
+        int at = -1;
+        for (int i = 0; i < int(parts.size()); ++i)
+            if (parts[std::size_t(i)].start <= offset && offset < parts[std::size_t(i)].end)
+                at = i;
+        if (at < 0) { // the end of the text, or an empty text
+            if (type == QAccessible::CharBoundary || parts.empty()) {
+                at = int(parts.size());
+            } else {
+                at = int(parts.size()) - 1;
+            }
+        }
+        const int wanted = at + step;
+        if (wanted < 0 || wanted >= int(parts.size())) {
+            *startOffset = *endOffset = (wanted < 0 ? 0 : n);
+            return {};
+        }
+        const Segment s = parts[std::size_t(wanted)];
+        *startOffset = s.start;
+        *endOffset = s.end;
+        return text(s.start, s.end);
+    }
+
+    QRect textArea() const {
+        QStyleOptionFrame option;
+        option.initFrom(box());
+        option.rect = box()->contentsRect();
+        option.lineWidth =
+            box()->hasFrame()
+                ? box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box())
+                : 0;
+        QRect area = box()->style()->subElementRect(QStyle::SE_LineEditContents, &option, box());
+        const QMargins m = box()->textMargins();
+        area = area.marginsRemoved(m);
+        const int width = box()->fontMetrics().horizontalAdvance(value());
+        if (box()->alignment() & Qt::AlignHCenter)
+            area.setLeft(area.left() + std::max(0, (area.width() - width) / 2));
+        else if (box()->alignment() & Qt::AlignRight)
+            area.setLeft(area.right() - width);
+        return area;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Announcements: an object of its own in each window that appears, with the
+// results as its name, whenever the program writes a result. It is drawn
+// nowhere and never takes the focus.
+
+class Announcer : public QObject {
+public:
+    explicit Announcer(QWidget* window)
+        : QObject(window) {
+        setObjectName(QStringLiteral("announcement"));
+    }
+
+    void add(const QString& message) {
+        pending_ << message;
+        if (pending_.size() == 1)
+            QTimer::singleShot(0, this, [this] { flush(); });
+    }
+
+    const QString& message() const { return message_; }
+
+private:
+    void flush() {
+        if (pending_.isEmpty())
+            return;
+        message_ = pending_.join(QStringLiteral(". "));
+        pending_.clear();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+        if (!iface)
+            return;
+        QAccessibleEvent name(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleEvent shown(iface, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    QStringList pending_;
+    QString message_;
+};
+
+class AnnouncerAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleObject(announcer) {}
+
+    Announcer* announcer() const { return static_cast<Announcer*>(object()); }
+    QWidget* form() const { return static_cast<QWidget*>(announcer()->parent()); }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(form());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? announcer()->message() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = announcer()->message().isEmpty() || !form()->isVisible();
+        return s;
+    }
+    QRect rect() const override { return {}; }
+};
+
+// ---------------------------------------------------------------------------
+// A window of the program: a window (a frame) to assistive technology, not a
+// filler, with the decoration left out of its children.
+
+QList<QObject*> presentedChildren(const QWidget* window) {
+    QList<QObject*> out;
+    for (QObject* child : window->children()) {
+        if (auto* w = qobject_cast<QWidget*>(child)) {
+            if (!w->isWindow() && !isDecoration(w))
+                out << w;
+        } else if (dynamic_cast<Announcer*>(child)) {
+            out << child;
+        }
+    }
+    return out;
+}
+
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return int(presentedChildren(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QObject*> children = presentedChildren(widget());
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || !child->object())
+            return -1;
+        return int(presentedChildren(widget()).indexOf(child->object()));
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// A picture that says something: an image with its name and description.
+
+class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PictureAccessible(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString imageDescription() const override {
+        const QString description = widget()->accessibleDescription();
+        return description.isEmpty() ? widget()->accessibleName() : description;
+    }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
+// ---------------------------------------------------------------------------
+// The table of the sixteen 4-bit groups: a table with a row for each group
+// and a head for each column, and, for a reader that reads it at once, the
+// rows in order as its description.
+
+class TableAccessible;
+
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(TableAccessible* table, int row, int column)
+        : table_(table)
+        , row_(row)
+        , column_(column) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return screens::TablePicture::cellText(row_, column_);
+        if (t == QAccessible::Description && row_ > 0 && column_ == 2)
+            return digitByDigit(screens::TablePicture::cellText(row_, column_));
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override {
+        return row_ == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    // The table's rows are the sixteen groups; the heads stand above them.
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_ - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    TableAccessible* table_;
+    int row_;
+    int column_;
+};
+
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    static constexpr int kColumns = screens::TablePicture::kColumns;
+    static constexpr int kCells = screens::TablePicture::kRows * kColumns;
+
+    explicit TableAccessible(screens::TablePicture* table)
+        : QAccessibleWidget(table, QAccessible::Table) {}
+    ~TableAccessible() override {
+        for (QAccessible::Id id : ids_)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            QStringList rows;
+            for (int r = 1; r < screens::TablePicture::kRows; ++r) {
+                QStringList cells;
+                for (int c = 0; c < kColumns; ++c)
+                    cells << screens::TablePicture::cellText(0, c) + QLatin1Char(' ') +
+                                 (c == 2 ? digitByDigit(screens::TablePicture::cellText(r, c))
+                                         : screens::TablePicture::cellText(r, c));
+                rows << cells.join(QStringLiteral(", "));
+            }
+            return rows.join(QStringLiteral(". ")) + QLatin1Char('.');
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // The heads first, then the rows in order, each from left to right.
+    int childCount() const override { return kCells; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= kCells)
+            return nullptr;
+        auto& id = ids_[std::size_t(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new CellAccessible(
+                const_cast<TableAccessible*>(this), index / kColumns, index % kColumns));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < kCells; ++i)
+            if (ids_[std::size_t(i)] &&
+                QAccessible::accessibleInterface(ids_[std::size_t(i)]) == child)
+                return i;
+        return -1;
+    }
+
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= kColumns)
+            return nullptr;
+        return child((row + 1) * kColumns + column);
+    }
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QString columnDescription(int column) const override {
+        return screens::TablePicture::cellText(0, column);
+    }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override { return kColumns; }
+    int rowCount() const override { return screens::TablePicture::kRows - 1; }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    QRect cellRect(int row, int column) const {
+        const QRect local = screens::TablePicture::cellRect(row, column);
+        return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
+    }
+
+private:
+    mutable std::array<QAccessible::Id, kCells> ids_{};
+};
+
+bool CellAccessible::isValid() const {
+    return table_->isValid();
+}
+QWindow* CellAccessible::window() const {
+    return table_->window();
+}
+QAccessibleInterface* CellAccessible::parent() const {
+    return table_;
+}
+QRect CellAccessible::rect() const {
+    return table_->cellRect(row_, column_);
+}
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+    if (row_ == 0)
+        return {};
+    return {table_->child(column_)};
+}
+QAccessibleInterface* CellAccessible::table() const {
+    return table_;
+}
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (!object)
+        return nullptr;
+    if (object->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (auto* box = qobject_cast<forms::TextBox*>(widget))
+            return new TextBoxAccessible(box);
+        if (qobject_cast<forms::Picture*>(widget))
+            return new PictureAccessible(widget);
+        if (auto* table = qobject_cast<screens::TablePicture*>(widget))
+            return new TableAccessible(table);
+        if (widget->isWindow() && widget->property(kWindowMark).toBool())
+            return new WindowAccessible(widget);
+        return nullptr;
+    }
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
+    return nullptr;
+}
+
+} // namespace
+
+void install() {
+    static const bool done = [] {
+        QAccessible::installFactory(factory);
+        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+        return true;
+    }();
+    (void)done;
+}
+
+void setWindowName(QWidget* window, const QString& name) {
+    window->setProperty(kWindowMark, true);
+    window->setAccessibleName(name);
+}
+
+void announceResults(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        // The student's own typing is read by the screen reader as it comes.
+        if (box->hasFocus() || text.trimmed().isEmpty())
+            return;
+        QWidget* window = box->window();
+        Announcer* announcer = nullptr;
+        for (QObject* child : window->children())
+            if (auto* found = dynamic_cast<Announcer*>(child))
+                announcer = found;
+        if (!announcer)
+            announcer = new Announcer(window);
+        announcer->add(box->accessibleName() + QStringLiteral(": ") + digitByDigit(text.trimmed()));
+    });
+}
+
+QString digitByDigit(const QString& text) {
+    // Binary and hexadecimal digits, perhaps in groups: each digit alone,
+    // the groups apart.
+    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]+( [0-9A-Fa-f]+)*$"));
+    const QString trimmed = text.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return text;
+    QStringList groups;
+    for (const QString& group : trimmed.split(QLatin1Char(' '))) {
+        QStringList one;
+        for (QChar c : group)
+            one << QString(c);
+        groups << one.join(QLatin1Char(' '));
+    }
+    return groups.join(QStringLiteral(", "));
+}
+
+} // namespace accessibility

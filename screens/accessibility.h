@@ -1,0 +1,34 @@
+// What a screen reader finds in the windows, beyond what Qt offers on its
+// own: every box answers each way of asking for its text with the whole text,
+// windows are windows with names that say which window they are, pictures are
+// images, the table of 4-bit groups is a table, drawings that only decorate
+// stay out of the way, and results are announced when they appear.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace accessibility {
+
+// The language of every text of the program, for assistive technology.
+inline constexpr const char* kLanguage = "el";
+
+// Installs the program's accessible interfaces and tells assistive technology
+// that the program speaks Greek. Safe to call more than once.
+void install();
+
+// The window's name for a listener; its title on the screen stays as it is.
+void setWindowName(QWidget* window, const QString& name);
+
+// When the program writes a result into `box` (not the student typing), the
+// screen reader says it, wherever the focus is. Several results written by
+// one handler are said together, in the order they were written.
+void announceResults(QLineEdit* box);
+
+// The digits of a binary number one by one ("1011" -> "1 0 1 1"), so that a
+// voice says digits and not a thousand and eleven; other text as it is.
+QString digitByDigit(const QString& text);
+
+} // namespace accessibility

@@ -1,0 +1,191 @@
+"""A private desktop for one test: an X server, a session bus, the
+accessibility bus on it, and the real program, all started here and all
+ended here by their process ids. Nothing of the machine's own session is
+used: the display is chosen by the X server (-displayfd), the buses are new.
+
+Run with Debian's /usr/bin/python3 (it has gi.repository.Atspi)."""
+
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def _become_subreaper():
+    # Daemons that fork away (the accessibility bus's own dbus-daemon, the
+    # registry) are then our children, so we can end and reap them.
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def _read_line_from(fd, timeout):
+    deadline = time.monotonic() + timeout
+    data = b""
+    os.set_blocking(fd, False)
+    while not data.endswith(b"\n"):
+        if time.monotonic() > deadline:
+            raise TimeoutError("no answer on the pipe")
+        try:
+            chunk = os.read(fd, 256)
+        except BlockingIOError:
+            time.sleep(0.02)
+            continue
+        if not chunk:
+            break
+        data += chunk
+    return data.decode().strip()
+
+
+def _children_of(pid):
+    try:
+        with open(f"/proc/{pid}/task/{pid}/children") as f:
+            return [int(c) for c in f.read().split()]
+    except OSError:
+        return []
+
+
+class PrivateDesktop:
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.procs = []  # (name, Popen), in the order started
+        self.home = None
+        self.env = None
+
+    # -- services ----------------------------------------------------------
+
+    def _spawn(self, name, argv, **kw):
+        p = subprocess.Popen(argv, env=kw.pop("env", self.env), **kw)
+        self.procs.append((name, p))
+        return p
+
+    def __enter__(self):
+        _become_subreaper()
+        self.home = tempfile.TemporaryDirectory(prefix="a11y-home-")
+        h = self.home.name
+        runtime = os.path.join(h, "run")
+        os.makedirs(runtime, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("DBUS_", "AT_SPI", "XDG_", "WAYLAND", "QT_", "DISPLAY"))}
+        env.update(HOME=h, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(h, "config"),
+                   XDG_DATA_HOME=os.path.join(h, "data"),
+                   XDG_CACHE_HOME=os.path.join(h, "cache"),
+                   XDG_STATE_HOME=os.path.join(h, "state"),
+                   NO_AT_BRIDGE="0", GTK_MODULES="gail:atk-bridge",
+                   LANG="el_GR.UTF-8", LC_ALL="C.UTF-8")
+        self.env = env
+        try:
+            self._start_x()
+            self._start_session_bus()
+            self._start_accessibility_bus()
+            self._start_window_manager()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        # The calling process talks AT-SPI on these buses too.
+        for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"):
+            os.environ[k] = env[k]
+        return self
+
+    def _start_x(self):
+        r, w = os.pipe()
+        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0",
+                             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+                    pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        try:
+            self.env["DISPLAY"] = ":" + _read_line_from(r, 20)
+        finally:
+            os.close(r)
+
+    def _start_session_bus(self):
+        r, w = os.pipe()
+        self._spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                    f"--print-address={w}"],
+                    pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        try:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line_from(r, 20)
+        finally:
+            os.close(r)
+
+    def _start_accessibility_bus(self):
+        self._spawn("at-spi-bus-launcher",
+                    ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1",
+                     "--screen-reader=1"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Ready when it answers on the session bus with the address of its bus.
+        deadline = time.monotonic() + 20
+        while True:
+            r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               env=self.env, capture_output=True, text=True)
+            if r.returncode == 0 and "unix:" in r.stdout:
+                return
+            if time.monotonic() > deadline:
+                raise TimeoutError("the accessibility bus never answered")
+            time.sleep(0.1)
+
+    def _start_window_manager(self):
+        # A desktop has one: it gives the focus back to a window when a
+        # message box over it closes.
+        self._spawn("openbox", ["openbox", "--sm-disable"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 20
+        while subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                             capture_output=True, text=True).stdout.find("window id") < 0:
+            if time.monotonic() > deadline:
+                raise TimeoutError("the window manager never started")
+            time.sleep(0.1)
+
+    def start_program(self, argv, extra_env=None):
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1")
+        env.update(extra_env or {})
+        return self._spawn(os.path.basename(argv[0]), argv, env=env)
+
+    def spawn(self, name, argv, **kw):
+        return self._spawn(name, argv, **kw)
+
+    def __exit__(self, *exc):
+        for name, p in reversed(self.procs):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        # What our services started and left behind is ours to end too.
+        deadline = time.monotonic() + 10
+        while True:
+            left = _children_of(os.getpid())
+            try:
+                while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                    pass
+            except ChildProcessError:
+                pass
+            left = [c for c in _children_of(os.getpid()) if _alive(c)]
+            if not left:
+                break
+            for c in left:
+                try:
+                    os.kill(c, signal.SIGTERM if time.monotonic() < deadline else signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            time.sleep(0.1)
+        if self.home:
+            self.home.cleanup()
+        return False
+
+
+def _alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().split(")")[-1].split()[0] != "Z"
+    except OSError:
+        return False

@@ -1,0 +1,150 @@
+"""The real program seen from outside, as assistive technology sees it:
+its windows, boxes and buttons through AT-SPI, the keyboard through the X
+server."""
+
+import subprocess
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# A call that gets no answer within this time is a fault of the program.
+Atspi.set_timeout(5000, 15000)
+
+
+def wait_until(what, predicate, timeout=20):
+    deadline = time.monotonic() + timeout
+    while True:
+        GLib.MainContext.default().iteration(False)
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited {timeout}s for {what}")
+        time.sleep(0.05)
+
+
+def descendants(acc):
+    for i in range(acc.get_child_count()):
+        child = acc.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def has_state(acc, state):
+    return acc.get_state_set().contains(state)
+
+
+class Program:
+    def __init__(self, desktop, argv):
+        self.desktop = desktop
+        self.process = desktop.start_program(argv)
+        self.app = wait_until("the program on the accessibility bus", self._find_app)
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise RuntimeError(f"the program ended with {self.process.returncode}")
+        desk = Atspi.get_desktop(0)
+        for i in range(desk.get_child_count()):
+            app = desk.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    # -- windows -------------------------------------------------------------
+
+    def windows(self):
+        return [self.app.get_child_at_index(i) for i in range(self.app.get_child_count())]
+
+    def window(self, name, timeout=20):
+        def shown():
+            for w in self.windows():
+                if w is not None and w.get_name() == name and has_state(w, Atspi.StateType.SHOWING):
+                    return w
+            return None
+        return wait_until(f"the window «{name}»", shown, timeout)
+
+    def dialog(self, timeout=20):
+        def shown():
+            for w in self.windows():
+                if w is not None and w.get_role() in (Atspi.Role.DIALOG, Atspi.Role.ALERT) \
+                        and has_state(w, Atspi.StateType.SHOWING):
+                    return w
+            return None
+        return wait_until("a message box", shown, timeout)
+
+    @staticmethod
+    def gone(window, timeout=20):
+        def closed():
+            try:
+                state = window.get_state_set()
+            except GLib.Error:
+                return True
+            return state.contains(Atspi.StateType.DEFUNCT) or \
+                not state.contains(Atspi.StateType.SHOWING)
+        return wait_until(f"«{window.get_name()}» to close", closed, timeout)
+
+    @staticmethod
+    def child(window, name, role=None):
+        for acc in descendants(window):
+            if acc.get_name() == name and (role is None or acc.get_role() == role):
+                return acc
+        raise LookupError(f"no «{name}» in «{window.get_name()}»")
+
+    def focused(self):
+        for w in self.windows():
+            if w is None:
+                continue
+            for acc in descendants(w):
+                if has_state(acc, Atspi.StateType.FOCUSED):
+                    return acc
+        return None
+
+    # -- input ---------------------------------------------------------------
+
+    def keys(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "120", *keys], env=self.desktop.env,
+                       check=True, timeout=30)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], env=self.desktop.env,
+                       check=True, timeout=30)
+
+    @staticmethod
+    def press(button):
+        # Only for buttons whose handler shows no message box: the call
+        # returns when the handler has run.
+        action = button.get_action_iface()
+        for i in range(action.get_n_actions()):
+            if action.get_action_name(i) == "Press":
+                action.do_action(i)
+                return
+        raise LookupError(f"«{button.get_name()}» cannot be pressed")
+
+    def focus_on(self, name, timeout=20):
+        return wait_until(f"the focus on «{name}»", lambda: (
+            lambda f: f if f is not None and f.get_name() == name else None)(self.focused()),
+            timeout)
+
+
+class Events:
+    """AT-SPI events of one kind, as a screen reader receives them."""
+
+    def __init__(self, kind):
+        self.seen = []
+        self._listener = Atspi.EventListener.new(self._heard)
+        self._listener.register(kind)
+
+    def _heard(self, event):
+        try:
+            self.seen.append((event.type, event.source.get_role(), event.source.get_name(),
+                              event.detail1))
+        except GLib.Error:
+            pass
+
+    def wait_for(self, what, predicate, timeout=20):
+        return wait_until(what, lambda: [e for e in self.seen if predicate(e)], timeout)

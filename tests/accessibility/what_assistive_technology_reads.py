@@ -1,0 +1,258 @@
+#!/usr/bin/python3
+"""The real program through AT-SPI, on a private desktop: for entries of
+several lengths, every box of every window gives its whole text every way a
+screen reader asks; every window is a frame named for what it is, under its
+design title; pictures are images with names, the table of 4-bit groups is a
+table; a result is announced where it appears, and the focus stays put.
+
+    what_assistive_technology_reads.py PATH-TO-PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from private_desktop import PrivateDesktop  # noqa: E402
+from program_driver import Atspi, Events, Program, descendants  # noqa: E402
+
+WINDOWS = {  # design title: accessible name
+    "start": ("Form3", "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ"),
+    "main": ("Form2", "Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"),
+    "methods": ("Form5", "ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ"),
+    "first": ("Form1", "Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ"),
+    "second": ("Form2", "Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ"),
+    "complement": ("Form2", "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2"),
+    "decimal": ("Form1", "ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ"),
+}
+
+ENTRY = "ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ"
+HEX = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ"
+ONES = "TO ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"
+TWOS = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ"
+DECIMAL = "ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ"
+DEC_BINARY = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ"
+DEC_HEX = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ"
+
+# The boxes of each window, by the names a listener hears.
+BOXES = {
+    "main": [ENTRY, HEX, "ΟΙ ΤΕΤΡΑΔΕΣ ΤΩΝ ΔΥΑΔΙΚΩΝ ΨΗΦΙΩΝ"],
+    "first": ["Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ", "ΟΙ ΤΕΤΡΑΔΕΣ ΤΩΝ ΔΥΑΔΙΚΩΝ ΨΗΦΙΩΝ", "Ο ΔΕΚΑΕΞΑΔΙΚΟΣ ΑΡΙΘΜΟΣ"],
+    "second": ["Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ", "ΤΟ ΑΝΑΠΤΥΓΜΑ ΣΕ ΔΥΝΑΜΕΙΣ ΤΟΥ 2",
+               "Η ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ", "Η ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΕΞΑΔΙΚΟ"],
+    "complement": [ONES, TWOS],
+    "decimal": [DECIMAL, DEC_BINARY, DEC_HEX],
+}
+
+# One run for each entry: the binary entry with what the main and the
+# complement screens show for it, and a decimal entry with its results.
+RUNS = [
+    dict(binary="1", hex="1", ones="0", twos="1",
+         decimal="5", dec_binary="101", dec_hex="5"),
+    dict(binary="1011", hex="B", ones="0100", twos="0101",
+         decimal="1234", dec_binary="10011010010", dec_hex="4D2"),
+    dict(binary="10011010010", hex="4D2", ones="01100101101", twos="01100101110",
+         decimal="1073741823", dec_binary="1" * 30, dec_hex="3FFFFFFF"),
+]
+
+BOUNDARIES = [Atspi.TextBoundaryType.SENTENCE_START, Atspi.TextBoundaryType.SENTENCE_END,
+              Atspi.TextBoundaryType.LINE_START, Atspi.TextBoundaryType.LINE_END]
+WORDS = [Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.WORD_END]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def every_way(where, acc, expected=None):
+    """Asks the box for its text every way a screen reader does."""
+    text = acc.get_text_iface()
+    if not check(text is not None, f"{where}: no text interface"):
+        return
+    whole = text.get_text(0, -1)
+    n = text.get_character_count()
+    if expected is not None:
+        check(whole == expected, f"{where}: holds {whole!r}, not {expected!r}")
+    check(n == len(whole), f"{where}: {n} characters counted for {whole!r}")
+    check(text.get_text(0, n) == whole, f"{where}: text 0..{n} is {text.get_text(0, n)!r}")
+    for at in range(n + 1):
+        for boundary in BOUNDARIES + (WORDS if " " not in whole else []):
+            r = text.get_text_at_offset(at, boundary)
+            check((r.content, r.start_offset, r.end_offset) == (whole, 0, n),
+                  f"{where}: {boundary.value_nick} at {at} is "
+                  f"{(r.content, r.start_offset, r.end_offset)}")
+        r = text.get_text_at_offset(at, Atspi.TextBoundaryType.CHAR)
+        want = (whole[at], at, at + 1) if at < n else ("", n, n)
+        check((r.content, r.start_offset, r.end_offset) == want,
+              f"{where}: character at {at} is {(r.content, r.start_offset, r.end_offset)}")
+        if at > 0:
+            r = text.get_text_before_offset(at, Atspi.TextBoundaryType.CHAR)
+            check(r.content == whole[at - 1], f"{where}: character before {at} is {r.content!r}")
+        if at + 1 < n:
+            r = text.get_text_after_offset(at, Atspi.TextBoundaryType.CHAR)
+            check(r.content == whole[at + 1], f"{where}: character after {at} is {r.content!r}")
+        attributes, start, end = (lambda r: (r[0], r.start_offset, r.end_offset))(
+            text.get_attribute_run(at, False))
+        check((start, end) == (0, n) and attributes.get("language") == "el",
+              f"{where}: attributes at {at} are {attributes} over {start}..{end}")
+    caret = text.get_caret_offset()
+    r = text.get_text_at_offset(caret, Atspi.TextBoundaryType.LINE_START)
+    check(r.content == whole, f"{where}: line at the caret ({caret}) is {r.content!r}")
+
+
+def every_box(window):
+    for acc in descendants(window):
+        if acc.get_role() == Atspi.Role.TEXT:
+            yield acc
+
+
+def check_windows(program):
+    seen = {}
+    for key, (title, name) in WINDOWS.items():
+        window = program.window(name)
+        check(window.get_role() == Atspi.Role.FRAME,
+              f"«{name}» is a {window.get_role_name()}, not a frame")
+        seen[key] = window
+    # The titles on the screen stay as designed.
+    env = program.desktop.env
+    ids = sorted(set(subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid), "--name", "."],
+        env=env, capture_output=True, text=True, timeout=30).stdout.split()))
+    titles = sorted(subprocess.run(["xdotool", "getwindowname", i], env=env, capture_output=True,
+                                   text=True, timeout=30).stdout.strip() for i in ids)
+    check(titles == sorted(title for title, _ in WINDOWS.values()),
+          f"window titles on the screen: {titles} ({ids})")
+    return seen
+
+
+def check_pictures(windows):
+    images = {
+        "start": ["ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ. ΔΥΑΔΙΚΟ, ΔΕΚΑΔΙΚΟ, ΔΕΚΑΕΞΑΔΙΚΟ. ΜΕΤΑΤΡΟΠΕΣ ΚΑΙ ΣΥΜΠΛΗΡΩΜΑΤΑ",
+                  "ΒΑΣΗ 2, ΒΑΣΗ 10, ΒΑΣΗ 16",
+                  "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ 1.0. ΕΚΠΑΙΔΕΥΤΙΚΟ ΠΡΟΓΡΑΜΜΑ ΓΙΑ ΜΑΘΗΤΕΣ. "
+                  "ΕΛΕΥΘΕΡΟ ΛΟΓΙΣΜΙΚΟ, ΑΔΕΙΑ MIT"],
+        "complement": ["ΣΥΝ 1"],
+        "second": ["ΒΕΛΟΣ: ΤΟ ΕΝΑ ΓΙΝΕΤΑΙ ΤΟ ΑΛΛΟ"] * 3,
+        "decimal": ["ΒΕΛΟΣ ΠΡΟΣ ΤΟΝ ΔΥΑΔΙΚΟ", "ΒΕΛΟΣ ΠΡΟΣ ΤΟΝ ΔΕΚΑΕΞΑΔΙΚΟ"],
+    }
+    for key, window in windows.items():
+        found = sorted(a.get_name() for a in descendants(window) if a.get_role() == Atspi.Role.IMAGE)
+        check(found == sorted(images.get(key, [])), f"images of «{window.get_name()}»: {found}")
+        # Nothing nameless and empty (a drawing that only decorates) in the way.
+        for a in descendants(window):
+            check(a.get_name() or a.get_child_count() or a.get_role() in (
+                Atspi.Role.TEXT, Atspi.Role.NOTIFICATION),
+                f"«{window.get_name()}» holds a nameless, empty {a.get_role_name()}")
+
+    tables = [a for a in descendants(windows["first"]) if a.get_role() == Atspi.Role.TABLE]
+    if not check(len(tables) == 1, f"tables in the first method: {len(tables)}"):
+        return
+    table = tables[0].get_table_iface()
+    check((table.get_n_rows(), table.get_n_columns()) == (16, 3),
+          f"the table is {table.get_n_rows()} x {table.get_n_columns()}")
+    heads = [table.get_column_header(c).get_name() for c in range(3)]
+    check(heads == ["ΔΕΚΑΔΙΚΟΣ", "ΔΕΚΑΕΞΑΔΙΚΟΣ", "ΔΥΑΔΙΚΟΣ"], f"column heads: {heads}")
+    rows = [[table.get_accessible_at(r, c).get_name() for c in range(3)] for r in range(16)]
+    check(rows == [[str(v), f"{v:X}", f"{v:04b}"] for v in range(16)], f"table rows: {rows}")
+
+
+def convert(program, run):
+    main = program.window(WINDOWS["main"][1])
+    program.focus_on(ENTRY)
+    program.type(run["binary"])
+    showing = Events("object:state-changed:showing")
+    # Text1 -> Text2 -> Command4 -> Command1; the methods button is still off.
+    program.keys("Tab", "Tab", "Tab")
+    program.focus_on("ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ")
+    program.keys("space")
+    for _ in range(3):
+        box = program.dialog()
+        program.keys("Return")
+        program.gone(box)
+    said = f"{HEX}: {' '.join(run['hex'])}"
+    showing.wait_for(f"the announcement «{said}»", lambda e: e[1] == Atspi.Role.NOTIFICATION
+                     and e[2] == said and e[3] == 1)
+    # The focus is back where the student left it, not on the result.
+    program.focus_on("ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ")
+    return main
+
+
+def decimal(program, run):
+    window = program.window(WINDOWS["decimal"][1])
+    showing = Events("object:state-changed:showing")
+    box = program.child(window, DECIMAL, Atspi.Role.TEXT)
+    box.get_component_iface().grab_focus()
+    program.focus_on(DECIMAL)
+    program.type(run["decimal"])
+    convert_button = program.child(window, "MEΤΑΤΡΟΠΗ", Atspi.Role.PUSH_BUTTON)
+    program.press(convert_button)
+    said = (f"{DEC_BINARY}: {' '.join(run['dec_binary'])}. "
+            f"{DEC_HEX}: {' '.join(run['dec_hex'])}")
+    showing.wait_for(f"the announcement «{said}»", lambda e: e[1] == Atspi.Role.NOTIFICATION
+                     and e[2] == said and e[3] == 1)
+    program.focus_on(DECIMAL)
+
+
+def one_run(argv, run, first):
+    with PrivateDesktop() as desktop:
+        program = Program(desktop, argv)
+        start = program.window(WINDOWS["start"][1])
+        program.focus_on("ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ")
+        program.keys("space")
+        main = convert(program, run)
+        program.press(program.child(main, "ΣΥΜΠΛΗΡΩΜΑ", Atspi.Role.PUSH_BUTTON))
+        program.press(program.child(main, "ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΡΟΠΗ",
+                                    Atspi.Role.PUSH_BUTTON))
+        methods = program.window(WINDOWS["methods"][1])
+        program.press(program.child(methods, "1os ΤΡΟΠΟΣ ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ  ", Atspi.Role.PUSH_BUTTON))
+        program.press(program.child(methods, "2οs ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ",
+                                    Atspi.Role.PUSH_BUTTON))
+        program.press(program.child(main, "MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ",
+                                    Atspi.Role.PUSH_BUTTON))
+        decimal(program, run)
+        windows = check_windows(program)
+        if first:
+            check_pictures(windows)
+        expected = {
+            ("main", ENTRY): run["binary"], ("main", HEX): run["hex"],
+            ("complement", ONES): run["ones"], ("complement", TWOS): run["twos"],
+            ("decimal", DECIMAL): run["decimal"], ("decimal", DEC_BINARY): run["dec_binary"],
+            ("decimal", DEC_HEX): run["dec_hex"],
+        }
+        for key, window in windows.items():
+            names = []
+            for box in every_box(window):
+                names.append(box.get_name())
+                every_way(f"{run['binary']}: «{window.get_name()}» / «{box.get_name()}»", box,
+                          expected.get((key, box.get_name())))
+            check(sorted(names) == sorted(BOXES.get(key, [])),
+                  f"boxes of «{window.get_name()}»: {names}")
+        del start
+
+
+def main():
+    if sys.argv[1] == "--run":
+        # One desktop for each run, in a process of its own: a process keeps
+        # its first accessibility bus.
+        i = int(sys.argv[2])
+        one_run(sys.argv[3:], RUNS[i], i == 0)
+        for f in failures:
+            print("FAIL:", f)
+        return 1 if failures else 0
+    status = 0
+    for i, run in enumerate(RUNS):
+        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--run", str(i)]
+                           + sys.argv[1:], timeout=240)
+        print(f"entry {run['binary']}, decimal {run['decimal']}:",
+              "read whole" if r.returncode == 0 else "FAILED")
+        status = status or r.returncode
+    return 1 if status else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
