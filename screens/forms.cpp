@@ -221,7 +221,9 @@ void Window::load() {
 
     form_ = form;
     tabOrder_.clear();
+    controls_ = d.controls;
     buildControls(*form);
+    applyTabOrder();
     runtime_.loaded(this);
     onLoad();
 }
@@ -294,8 +296,14 @@ QWidget* Window::widget() {
     return form_;
 }
 
-void Window::setTabOrder(std::initializer_list<QWidget*> order) {
-    tabOrder_.assign(order.begin(), order.end());
+void Window::applyTabOrder() {
+    for (const QString& name : tabOrder(controls_)) {
+        auto* control = form_->findChild<QWidget*>(name);
+        if (!control)
+            qFatal("%s: the design's control %s was not built", qPrintable(designName_),
+                   qPrintable(name));
+        tabOrder_.emplace_back(control);
+    }
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
@@ -575,7 +583,8 @@ Picture::Picture(QWidget* parent, const char* name, const QString& picture, doub
 
 Picture::Picture(QWidget* parent, const char* name, const QString& picture, Place p)
     : Picture(parent, name, picture, p.left, p.top) {
-    resize(pixels(p.width), pixels(p.height));
+    if (p.width > 0 || p.height > 0)
+        resize(pixels(p.width), pixels(p.height));
 }
 
 void Picture::setLeft(float twips) {
