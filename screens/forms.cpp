@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,33 @@ void Runtime::unloaded(Window* window) {
     if (loaded_.empty() && !ended_) {
         ended_ = true;
         emit finished();
+        return;
     }
+    windowsChanged();
+}
+
+void Runtime::windowsChanged() {
+    if (ended_ || reachCheckDue_)
+        return;
+    reachCheckDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        reachCheckDue_ = false;
+        keepOneWithinReach();
+    });
+}
+
+void Runtime::keepOneWithinReach() {
+    if (ended_)
+        return;
+    for (const Window* w : loaded_)
+        if (w->withinReach())
+            return;
+    // Nothing left in the task bar or on the screen: the windows that have
+    // no task-bar entry (the start screen) come back, since nothing else
+    // would lead the user to them.
+    for (Window* w : loaded_)
+        if (w->isVisible() && !w->taskbarEntry_)
+            w->bringBack();
 }
 
 // ---------------------------------------------------------------------------
@@ -162,6 +189,16 @@ protected:
         event->ignore();
         if (!owner_.runtime().ended())
             owner_.onCloseBox();
+    }
+    // Minimised, or put away by the window system (a show-desktop request).
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange)
+            owner_.runtime().windowsChanged();
+        QWidget::changeEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override {
+        owner_.runtime().windowsChanged();
+        QWidget::hideEvent(event);
     }
 
 private:
@@ -270,6 +307,22 @@ void Window::refresh() {
 
 bool Window::isVisible() const {
     return form_ && form_->isVisible();
+}
+
+bool Window::withinReach() const {
+    if (!isVisible())
+        return false;
+    if (taskbarEntry_)
+        return true;
+    const QWindow* handle = form_->windowHandle();
+    return !form_->isMinimized() && (!handle || handle->isExposed());
+}
+
+void Window::bringBack() {
+    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
 }
 
 float Window::top() {

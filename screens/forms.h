@@ -74,6 +74,12 @@ private:
     friend class Window;
     void loaded(Window* window);
     void unloaded(Window* window);
+    // A window was hidden, unloaded, minimised or put away by the window
+    // system: once events have settled, the program must still have a window
+    // the user can reach.
+    void windowsChanged();
+    void keepOneWithinReach();
+    bool reachCheckDue_ = false;
 
     QString title_;
     std::vector<Window*> loaded_;
@@ -154,11 +160,17 @@ protected:
     QTimer* addTimer(int intervalMs, std::function<void()> handler);
 
 private:
+    friend class Runtime;
     class FormWidget;
     // The keyboard order of the design's controls; the first that can take
     // the focus gets it when the window is shown.
     void applyTabOrder();
     void focusFirstControl();
+    // Shown, and either in the task bar or on the screen: the user can get
+    // to it.
+    bool withinReach() const;
+    // Shown again on the screen when the window system had put it away.
+    void bringBack();
 
     Runtime& runtime_;
     QString designName_;
