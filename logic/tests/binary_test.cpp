@@ -1,7 +1,7 @@
 // Reading a binary entry and converting it to hexadecimal.
 #include "logic/conversions.h"
-#include "logic/messages.h"
 #include "logic/tests/test_support.h"
+#include "tests/support/design_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -59,55 +59,55 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{.name = "ThirtyOneBinaryDigitsAreTooLong",
                                   .entry = Repeat(U"1", 31),
                                   .outcome = ReadOutcome::TooLong,
-                                  .message = messages::kTooLong},
+                                  .message = design_texts::kTooLong},
                       ReadingCase{.name = "ABadFirstCharacterIsNotBinary",
                                   .entry = U"2101",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "ASpaceBeforeTheDigitsIsNotBinary",
                                   .entry = U" 101",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "ASpaceBetweenTheDigitsIsNotBinary",
                                   .entry = U"10 1",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "ASpaceAfterTheDigitsIsNotBinary",
                                   .entry = U"101 ",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "ALetterInAnEntryOfThirtyOneIsNotBinaryRatherThanTooLong",
                                   .entry = Repeat(U"1", 20) + U"x" + Repeat(U"0", 10),
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "FullWidthDigitsAreNotBinary",
                                   .entry = U"\uFF11\uFF10",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "TheLetterOIsNotBinary",
                                   .entry = U"1O",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "TheLetterLIsNotBinary",
                                   .entry = U"l0",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "ArabicIndicDigitsAreNotBinary",
                                   .entry = U"\u0661\u0660",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "ANulCharacterIsNotBinary",
                                   .entry = Text{U'1', U'\0', U'0'},
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "ALoneSurrogateIsNotBinary",
                                   .entry = Text{U'1', char32_t{0xDC00}},
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary},
+                                  .message = design_texts::kNotBinary},
                       ReadingCase{.name = "OtherDecimalDigitsAreNotBinary",
                                   .entry = U"1201",
                                   .outcome = ReadOutcome::NotBinary,
-                                  .message = messages::kNotBinary}),
+                                  .message = design_texts::kNotBinary}),
     CaseName{});
 
 // ---------------------------------------------------------------------------
@@ -149,10 +149,10 @@ TEST_P(ConvertingAnEntry, ExplainsItAndGivesItsHexadecimalText) {
     EXPECT_EQ(work.tetrades, U" ");
 
     const HexConversion hex = ConvertToHex(state, work);
-    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + c.plithosText);
-    EXPECT_EQ(hex.messages[1],
-              Text(messages::kZerosAddedBefore) + c.zerosText + Text(messages::kZerosAddedAfter));
-    EXPECT_EQ(hex.messages[2], Text(messages::kBecame) + c.gi);
+    EXPECT_EQ(hex.messages[0], Text(design_texts::kBitsGiven) + c.plithosText);
+    EXPECT_EQ(hex.messages[1], Text(design_texts::kZerosAddedBefore) + c.zerosText +
+                                   Text(design_texts::kZerosAddedAfter));
+    EXPECT_EQ(hex.messages[2], Text(design_texts::kBecame) + c.gi);
     EXPECT_EQ(state.timi, c.timi);
     EXPECT_EQ(state.dekaexa, c.dekaexa);
     EXPECT_EQ(hex.text2, c.dekaexa);
@@ -362,8 +362,9 @@ TEST_P(ReadingALongEntry, IsRefusedAndKeepsEveryDigit) {
     Module1 state;
     BinaryReading work;
     EXPECT_EQ(ReadBinaryEntry(state, work, entry, c.mode), c.outcome);
-    EXPECT_EQ(RefusalMessage(c.outcome),
-              c.outcome == ReadOutcome::NotBinary ? messages::kNotBinary : messages::kTooLong);
+    EXPECT_EQ(RefusalMessage(c.outcome), c.outcome == ReadOutcome::NotBinary
+                                             ? design_texts::kNotBinary
+                                             : design_texts::kTooLong);
     EXPECT_EQ(state.plithos, static_cast<Count>(c.length));
     EXPECT_EQ(state.mikos, c.mikos);
     ASSERT_EQ(state.psifia.size(), static_cast<std::size_t>(c.mikos) + 1);
@@ -443,7 +444,7 @@ TEST(ConvertingAnEntry, AfterALongRefusedReadingStaysSafe) {
     hex = ConvertToHex(state, work);
     EXPECT_TRUE(std::isinf(state.timi));
     EXPECT_EQ(hex.text2, U"") << "an infinite value has no hexadecimal text";
-    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + U"2000");
+    EXPECT_EQ(hex.messages[0], Text(design_texts::kBitsGiven) + U"2000");
     EXPECT_EQ(hex.text3.size(), std::size_t{1 + 6 * 2000 / 4});
 }
 
