@@ -20,6 +20,20 @@ forms::WindowDesign Form1::design() const {
     d.height = 8385;
     d.placement = forms::Placement::WindowSystem;
     d.font = forms::designFont(8.25, false, true);
+    // The boxes and the button in the design's order; the frame, the labels and
+    // the picture box between them never take the focus. The boxes and labels
+    // stand in the frame.
+    using K = forms::Kind;
+    d.controls = {
+        {.name = "Command1", .kind = K::Button, .place = {3000, 7800, 2055, 495}, .tab = 4},
+        {.name = "Frame1", .kind = K::Frame, .place = {345, 465, 7815, 7215}},
+        {.name = "Text1", .kind = K::TextBox, .place = {360, 5400, 2895, 495}, .tab = 3},
+        {.name = "Label1", .kind = K::Label, .place = {3480, 5520, 735, 255}},
+        {.name = "Text2", .kind = K::TextBox, .place = {4320, 5400, 3255, 495}, .tab = 2},
+        {.name = "Label2", .kind = K::Label, .place = {480, 6360, 735, 255}},
+        {.name = "Text3", .kind = K::TextBox, .place = {1320, 6240, 1335, 495}, .tab = 1},
+        {.name = "Picture1", .kind = K::Picture, .place = {480, 840, 4815, 4815}},
+    };
     return d;
 }
 
@@ -27,26 +41,25 @@ Form1Controls Form1::build(QWidget& form) {
     using forms::designFont;
     Form1Controls c{};
     c.Command1 =
-        new forms::Button(&form, "Command1", caps::kOk, {3000, 7800, 2055, 495}, designFont(13.5));
+        new forms::Button(&form, "Command1", caps::kOk, place("Command1"), designFont(13.5));
 
-    c.Frame1 = forms::makeFrame(&form, "Frame1", caps::kFrame, {345, 465, 7815, 7215},
+    c.Frame1 = forms::makeFrame(&form, "Frame1", caps::kFrame, place("Frame1"),
                                 designFont(12, true, true));
     QWidget* frame = c.Frame1;
-    c.Text1 = new forms::TextBox(frame, "Text1", {360, 5400, 2895, 495}, designFont(12),
-                                 QColor(0, 0, 0), Qt::AlignHCenter);
-    c.Label1 =
-        new forms::Label(frame, "Label1", caps::kArrow, {3480, 5520, 735, 255}, designFont(8.25));
-    c.Text2 = new forms::TextBox(frame, "Text2", {4320, 5400, 3255, 495}, designFont(12), {},
+    c.Text1 = new forms::TextBox(frame, "Text1", place("Text1"), designFont(12), QColor(0, 0, 0),
                                  Qt::AlignHCenter);
-    c.Label2 =
-        new forms::Label(frame, "Label2", caps::kArrow, {480, 6360, 735, 255}, designFont(8.25));
-    c.Text3 = new forms::TextBox(frame, "Text3", {1320, 6240, 1335, 495}, designFont(18),
+    c.Label1 = new forms::Label(frame, "Label1", caps::kArrow, place("Label1"), designFont(8.25));
+    c.Text2 =
+        new forms::TextBox(frame, "Text2", place("Text2"), designFont(12), {}, Qt::AlignHCenter);
+    c.Label2 = new forms::Label(frame, "Label2", caps::kArrow, place("Label2"), designFont(8.25));
+    c.Text3 = new forms::TextBox(frame, "Text3", place("Text3"), designFont(18),
                                  QColor(255, 128, 0), Qt::AlignHCenter);
 
     // The table stands in front of the frame, wholly visible.
     c.Picture1 = new QFrame(&form);
     c.Picture1->setObjectName(QStringLiteral("Picture1"));
-    c.Picture1->setGeometry(forms::twipsRect(480, 840, 4815, 4815));
+    const forms::Place table = place("Picture1");
+    c.Picture1->setGeometry(forms::twipsRect(table.left, table.top, table.width, table.height));
     c.Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     c.Picture1->setLineWidth(1);
     c.Picture1->setFocusPolicy(Qt::NoFocus);
@@ -59,9 +72,6 @@ Form1Controls Form1::build(QWidget& form) {
     c.Text3->setAccessibleName(captions::accessible::kHexText);
     c.Table->setAccessibleName(captions::accessible::kTable);
 
-    // The boxes and the button in the design's order; the frame, the labels and
-    // the picture boxes between them never take the focus.
-    setTabOrder({c.Text3, c.Text2, c.Text1, c.Command1});
     onClick(c.Command1, [this] { hide(); });
     return c;
 }

@@ -23,6 +23,23 @@ forms::WindowDesign Form2::design() const {
     d.accessibleName = captions::accessible::kSecondMethodWindow;
     d.width = 7755;
     d.height = 8460;
+    // The boxes and the button in the design's order; the frame, the labels and
+    // the picture boxes between them never take the focus. All but the button
+    // stand in the frame.
+    using K = forms::Kind;
+    d.controls = {
+        {.name = "Command1", .kind = K::Button, .place = {2640, 7560, 2415, 735}, .tab = 5},
+        {.name = "Frame2", .kind = K::Frame, .place = {150, 210, 7455, 7095}},
+        {.name = "Text4", .kind = K::TextBox, .place = {600, 1440, 3495, 615}, .tab = 1},
+        {.name = "Picture2", .kind = K::Picture, .place = {1200, 2115, 495, 495}},
+        {.name = "Text5", .kind = K::TextBox, .place = {600, 2760, 6495, 615}, .tab = 2},
+        {.name = "Picture3", .kind = K::Picture, .place = {1200, 3435, 495, 495}},
+        {.name = "Text6", .kind = K::TextBox, .place = {600, 4080, 1455, 495}, .tab = 3},
+        {.name = "Label3", .kind = K::Label, .place = {2880, 4080, 2775, 615}},
+        {.name = "Picture4", .kind = K::Picture, .place = {1200, 4680, 495, 495}},
+        {.name = "Text7", .kind = K::TextBox, .place = {600, 5400, 1575, 615}, .tab = 4},
+        {.name = "Label4", .kind = K::Label, .place = {3000, 5400, 2535, 615}},
+    };
     return d;
 }
 
@@ -30,33 +47,29 @@ Form2Controls Form2::build(QWidget& form) {
     using forms::designFont;
     Form2Controls c{};
     c.Command1 =
-        new forms::Button(&form, "Command1", caps::kOk, {2640, 7560, 2415, 735}, designFont(13.5));
-    c.Frame2 = forms::makeFrame(&form, "Frame2", caps::kFrame, {150, 210, 7455, 7095},
+        new forms::Button(&form, "Command1", caps::kOk, place("Command1"), designFont(13.5));
+    c.Frame2 = forms::makeFrame(&form, "Frame2", caps::kFrame, place("Frame2"),
                                 designFont(12, true, true));
     QWidget* frame = c.Frame2;
-    c.Text4 = new forms::TextBox(frame, "Text4", {600, 1440, 3495, 615}, designFont(13.5));
-    c.Picture2 = new forms::Picture(frame, "Picture2", kArrowPicture, {1200, 2115, 495, 495});
-    c.Text5 = new forms::TextBox(frame, "Text5", {600, 2760, 6495, 615}, designFont(8.25));
-    c.Picture3 = new forms::Picture(frame, "Picture3", kArrowPicture, {1200, 3435, 495, 495});
-    c.Text6 = new forms::TextBox(frame, "Text6", {600, 4080, 1455, 495}, designFont(13.5),
-                                 QColor(255, 0, 255));
-    c.Label3 = new forms::Label(frame, "Label3", caps::kToDecimal, {2880, 4080, 2775, 615},
+    c.Text4 = new forms::TextBox(frame, "Text4", place("Text4"), designFont(13.5));
+    c.Picture2 = new forms::Picture(frame, "Picture2", kArrowPicture, place("Picture2"));
+    c.Text5 = new forms::TextBox(frame, "Text5", place("Text5"), designFont(8.25));
+    c.Picture3 = new forms::Picture(frame, "Picture3", kArrowPicture, place("Picture3"));
+    c.Text6 =
+        new forms::TextBox(frame, "Text6", place("Text6"), designFont(13.5), QColor(255, 0, 255));
+    c.Label3 = new forms::Label(frame, "Label3", caps::kToDecimal, place("Label3"),
                                 designFont(9.75), {}, Qt::AlignHCenter);
-    c.Picture4 = new forms::Picture(frame, "Picture4", kArrowPicture, {1200, 4680, 495, 495});
-    c.Text7 = new forms::TextBox(frame, "Text7", {600, 5400, 1575, 615}, designFont(18),
-                                 QColor(0, 0, 255));
-    c.Label4 = new forms::Label(frame, "Label4", caps::kToHex, {3000, 5400, 2535, 615},
-                                designFont(9.75), {}, Qt::AlignHCenter);
+    c.Picture4 = new forms::Picture(frame, "Picture4", kArrowPicture, place("Picture4"));
+    c.Text7 = new forms::TextBox(frame, "Text7", place("Text7"), designFont(18), QColor(0, 0, 255));
+    c.Label4 = new forms::Label(frame, "Label4", caps::kToHex, place("Label4"), designFont(9.75),
+                                {}, Qt::AlignHCenter);
 
-    // The boxes and the button in the design's order; the frame, the labels and
-    // the picture boxes between them never take the focus.
     c.Text4->setAccessibleName(captions::accessible::kBinaryEntry);
     c.Text5->setAccessibleName(captions::accessible::kExpansion);
     c.Text6->setPrompt(c.Label3);
     c.Text7->setPrompt(c.Label4);
     for (forms::Picture* arrow : {c.Picture2, c.Picture3, c.Picture4})
         arrow->setAccessibleName(captions::accessible::kArrowUpDown);
-    setTabOrder({c.Text4, c.Text5, c.Text6, c.Text7, c.Command1});
     onClick(c.Command1, [this] { hide(); });
     return c;
 }

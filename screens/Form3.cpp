@@ -21,23 +21,34 @@ forms::WindowDesign Form3::design() const {
     d.border = forms::Border::None;
     d.taskbarEntry = false;
     d.staysBehind = true; // open underneath the other windows for the whole run
+    // The three pictures keep their natural size.
+    using K = forms::Kind;
+    d.controls = {
+        {.name = "Command1", .kind = K::Button, .place = {600, 4680, 4095, 1095}, .tab = 1},
+        {.name = "Command2", .kind = K::Button, .place = {5280, 4680, 4095, 1095}, .tab = 2},
+        {.name = "Timer1", .kind = K::Timer, .place = {}},
+        {.name = "Image3", .kind = K::Picture, .place = {840, 3360}},
+        {.name = "Image2", .kind = K::Picture, .place = {719, 23}},
+        {.name = "Image1", .kind = K::Picture, .place = {3652, 1943}},
+    };
     return d;
 }
 
 Form3Controls Form3::build(QWidget& form) {
     const QFont font = forms::designFont(12);
     Form3Controls c{};
-    c.Command1 = new forms::Button(&form, "Command1", caps::kStart, {600, 4680, 4095, 1095}, font,
+    c.Command1 = new forms::Button(&form, "Command1", caps::kStart, place("Command1"), font,
                                    QStringLiteral("form3-traffic-green"));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kExit, {5280, 4680, 4095, 1095}, font,
+    c.Command2 = new forms::Button(&form, "Command2", caps::kExit, place("Command2"), font,
                                    QStringLiteral("form3-traffic-red"));
-    c.Image3 = new forms::Picture(&form, "Image3", QStringLiteral("form3-credits"), 840, 3360);
-    c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("form3-title"), 719, 23);
-    c.Image1 = new forms::Picture(&form, "Image1", QStringLiteral("form3-emblems"), 3652, 1943);
+    c.Image3 =
+        new forms::Picture(&form, "Image3", QStringLiteral("form3-credits"), place("Image3"));
+    c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("form3-title"), place("Image2"));
+    c.Image1 =
+        new forms::Picture(&form, "Image1", QStringLiteral("form3-emblems"), place("Image1"));
     c.Image1->setAccessibleName(captions::accessible::kEmblems);
     c.Image2->setAccessibleName(captions::accessible::kTitle);
     c.Image3->setAccessibleName(captions::accessible::kCredits);
-    setTabOrder({c.Command1, c.Command2});
     onClick(c.Command1, [this] { program_.mainScreen().show(); });
     onClick(c.Command2, [this] { runtime().end(); });
     c.Timer1 = addTimer(10, [this] { timerTicked(); });

@@ -20,19 +20,24 @@ forms::WindowDesign Form5::design() const {
     d.accessibleName = captions::accessible::kMethodsWindow;
     d.width = 8355;
     d.height = 6300;
+    using K = forms::Kind;
+    d.controls = {
+        {.name = "Command1", .kind = K::Button, .place = {2370, 480, 3495, 1575}, .tab = 1},
+        {.name = "Command2", .kind = K::Button, .place = {2370, 2303, 3495, 1575}, .tab = 2},
+        {.name = "Command3", .kind = K::Button, .place = {2370, 4223, 3495, 1575}, .tab = 3},
+    };
     return d;
 }
 
 Form5Controls Form5::build(QWidget& form) {
     using forms::designFont;
     Form5Controls c{};
-    c.Command1 = new forms::Button(&form, "Command1", caps::kFirstMethod, {2370, 480, 3495, 1575},
+    c.Command1 = new forms::Button(&form, "Command1", caps::kFirstMethod, place("Command1"),
                                    designFont(12), QStringLiteral("form5-pencil-red"));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kSecondMethod, {2370, 2303, 3495, 1575},
+    c.Command2 = new forms::Button(&form, "Command2", caps::kSecondMethod, place("Command2"),
                                    designFont(12), QStringLiteral("form5-pencil-blue"));
-    c.Command3 = new forms::Button(&form, "Command3", caps::kBack, {2370, 4223, 3495, 1575},
+    c.Command3 = new forms::Button(&form, "Command3", caps::kBack, place("Command3"),
                                    designFont(13.5), QStringLiteral("form5-arrow-left"));
-    setTabOrder({c.Command1, c.Command2, c.Command3});
     onClick(c.Command1, [this] { firstMethodClicked(); });
     onClick(c.Command2, [this] { secondMethodClicked(); });
     onClick(c.Command3, [this] { backClicked(); });

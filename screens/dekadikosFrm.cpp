@@ -23,6 +23,22 @@ forms::WindowDesign dekadikosFrm::design() const {
     d.border = forms::Border::Sizable;
     d.placement = forms::Placement::WindowSystem;
     d.foreColor = QColor(0, 0, 192);
+    // The labels take no focus, so the keys go from the convert button
+    // through the boxes to the two buttons at the bottom.
+    using K = forms::Kind;
+    d.controls = {
+        {.name = "Label2", .kind = K::Label, .place = {3360, 360, 2895, 615}},
+        {.name = "BinarTxt", .kind = K::TextBox, .place = {6720, 480, 3255, 495}, .tab = 4},
+        {.name = "Image1", .kind = K::Picture, .place = {7560, 1320, 480, 480}},
+        {.name = "transformCmd", .kind = K::Button, .place = {6120, 2160, 2775, 975}, .tab = 1},
+        {.name = "Label1", .kind = K::Label, .place = {0, 2280, 2895, 615}},
+        {.name = "dekadTxt", .kind = K::TextBox, .place = {3120, 2280, 2055, 495}, .tab = 2},
+        {.name = "Image2", .kind = K::Picture, .place = {7680, 3720, 480, 480}},
+        {.name = "lblhexa", .kind = K::Label, .place = {3240, 4560, 3375, 615}},
+        {.name = "hexaTxt", .kind = K::TextBox, .place = {7080, 4680, 2535, 495}, .tab = 3},
+        {.name = "Command1", .kind = K::Button, .place = {1425, 5640, 4215, 855}, .tab = 5},
+        {.name = "Command2", .kind = K::Button, .place = {6465, 5640, 2415, 855}, .tab = 6},
+    };
     return d;
 }
 
@@ -30,33 +46,30 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
     using forms::designFont;
     const QColor prompt(128, 0, 0);
     dekadikosFrmControls c{};
-    c.Label2 = new forms::Label(&form, "Label2", caps::kBinaryResult, {3360, 360, 2895, 615},
+    c.Label2 = new forms::Label(&form, "Label2", caps::kBinaryResult, place("Label2"),
                                 designFont(12), prompt, Qt::AlignHCenter);
-    c.BinarTxt = new forms::TextBox(&form, "BinarTxt", {6720, 480, 3255, 495}, designFont(9.75), {},
+    c.BinarTxt = new forms::TextBox(&form, "BinarTxt", place("BinarTxt"), designFont(9.75), {},
                                     Qt::AlignHCenter);
     c.BinarTxt->setToolTip(caps::kBinaryTip);
     c.Image1 = new forms::Picture(&form, "Image1", QStringLiteral("dekadikos-arrow-up-right"),
-                                  {7560, 1320, 480, 480});
-    c.transformCmd =
-        new forms::Button(&form, "transformCmd", caps::kConvert, {6120, 2160, 2775, 975},
-                          designFont(12), QStringLiteral("dekadikos-notepad"));
-    c.Label1 = new forms::Label(&form, "Label1", caps::kEnterDecimal, {0, 2280, 2895, 615},
+                                  place("Image1"));
+    c.transformCmd = new forms::Button(&form, "transformCmd", caps::kConvert, place("transformCmd"),
+                                       designFont(12), QStringLiteral("dekadikos-notepad"));
+    c.Label1 = new forms::Label(&form, "Label1", caps::kEnterDecimal, place("Label1"),
                                 designFont(12), prompt, Qt::AlignHCenter);
-    c.dekadTxt = new forms::TextBox(&form, "dekadTxt", {3120, 2280, 2055, 495}, designFont(12),
+    c.dekadTxt = new forms::TextBox(&form, "dekadTxt", place("dekadTxt"), designFont(12),
                                     QColor(192, 0, 0), Qt::AlignHCenter);
     c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("dekadikos-arrow-down-right"),
-                                  {7680, 3720, 480, 480});
-    c.lblhexa = new forms::Label(&form, "lblhexa", caps::kHexResult, {3240, 4560, 3375, 615},
+                                  place("Image2"));
+    c.lblhexa = new forms::Label(&form, "lblhexa", caps::kHexResult, place("lblhexa"),
                                  designFont(12), prompt, Qt::AlignHCenter);
-    c.hexaTxt = new forms::TextBox(&form, "hexaTxt", {7080, 4680, 2535, 495}, designFont(12),
+    c.hexaTxt = new forms::TextBox(&form, "hexaTxt", place("hexaTxt"), designFont(12),
                                    QColor(0, 128, 0), Qt::AlignHCenter);
-    c.Command1 = new forms::Button(&form, "Command1", caps::kNewData, {1425, 5640, 4215, 855},
+    c.Command1 = new forms::Button(&form, "Command1", caps::kNewData, place("Command1"),
                                    designFont(12), QStringLiteral("dekadikos-box-sheet"));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kOk, {6465, 5640, 2415, 855},
+    c.Command2 = new forms::Button(&form, "Command2", caps::kOk, place("Command2"),
                                    designFont(13.5), QStringLiteral("dekadikos-no-entry"));
 
-    // The labels take no focus, so the keys go from the convert button
-    // through the boxes to the two buttons at the bottom.
     c.dekadTxt->setPrompt(c.Label1);
     c.BinarTxt->setPrompt(c.Label2);
     c.hexaTxt->setPrompt(c.lblhexa);
@@ -64,7 +77,6 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
     accessibility::announceResults(c.hexaTxt);
     c.Image1->setAccessibleName(captions::accessible::kArrowToBinary);
     c.Image2->setAccessibleName(captions::accessible::kArrowToHex);
-    setTabOrder({c.transformCmd, c.dekadTxt, c.hexaTxt, c.BinarTxt, c.Command1, c.Command2});
 
     onClick(c.transformCmd, [this] { transformClicked(); });
     onClick(c.Command1, [this] { newDataClicked(); });

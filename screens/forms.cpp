@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,33 @@ void Runtime::unloaded(Window* window) {
     if (loaded_.empty() && !ended_) {
         ended_ = true;
         emit finished();
+        return;
     }
+    windowsChanged();
+}
+
+void Runtime::windowsChanged() {
+    if (ended_ || reachCheckDue_)
+        return;
+    reachCheckDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        reachCheckDue_ = false;
+        keepOneWithinReach();
+    });
+}
+
+void Runtime::keepOneWithinReach() {
+    if (ended_)
+        return;
+    for (const Window* w : loaded_)
+        if (w->withinReach())
+            return;
+    // Nothing left in the task bar or on the screen: the windows that have
+    // no task-bar entry (the start screen) come back, since nothing else
+    // would lead the user to them.
+    for (Window* w : loaded_)
+        if (w->isVisible() && !w->taskbarEntry_)
+            w->bringBack();
 }
 
 // ---------------------------------------------------------------------------
@@ -162,6 +189,16 @@ protected:
         event->ignore();
         if (!owner_.runtime().ended())
             owner_.onCloseBox();
+    }
+    // Minimised, or put away by the window system (a show-desktop request).
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange)
+            owner_.runtime().windowsChanged();
+        QWidget::changeEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override {
+        owner_.runtime().windowsChanged();
+        QWidget::hideEvent(event);
     }
 
 private:
@@ -221,7 +258,9 @@ void Window::load() {
 
     form_ = form;
     tabOrder_.clear();
+    controls_ = d.controls;
     buildControls(*form);
+    applyTabOrder();
     runtime_.loaded(this);
     onLoad();
 }
@@ -270,6 +309,22 @@ bool Window::isVisible() const {
     return form_ && form_->isVisible();
 }
 
+bool Window::withinReach() const {
+    if (!isVisible())
+        return false;
+    if (taskbarEntry_)
+        return true;
+    const QWindow* handle = form_->windowHandle();
+    return !form_->isMinimized() && (!handle || handle->isExposed());
+}
+
+void Window::bringBack() {
+    form_->setWindowState(form_->windowState() & ~Qt::WindowMinimized);
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+}
+
 float Window::top() {
     load();
     if (!form_)
@@ -294,8 +349,14 @@ QWidget* Window::widget() {
     return form_;
 }
 
-void Window::setTabOrder(std::initializer_list<QWidget*> order) {
-    tabOrder_.assign(order.begin(), order.end());
+void Window::applyTabOrder() {
+    for (const QString& name : tabOrder(controls_)) {
+        auto* control = form_->findChild<QWidget*>(name);
+        if (!control)
+            qFatal("%s: the design's control %s was not built", qPrintable(designName_),
+                   qPrintable(name));
+        tabOrder_.emplace_back(control);
+    }
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
@@ -575,7 +636,8 @@ Picture::Picture(QWidget* parent, const char* name, const QString& picture, doub
 
 Picture::Picture(QWidget* parent, const char* name, const QString& picture, Place p)
     : Picture(parent, name, picture, p.left, p.top) {
-    resize(pixels(p.width), pixels(p.height));
+    if (p.width > 0 || p.height > 0)
+        resize(pixels(p.width), pixels(p.height));
 }
 
 void Picture::setLeft(float twips) {

@@ -4,6 +4,8 @@
 // variables live on. Places and sizes are in twips, 15 to a pixel.
 #pragma once
 
+#include "screens/description.h"
+
 #include <QClipboard>
 #include <QColor>
 #include <QFont>
@@ -72,6 +74,12 @@ private:
     friend class Window;
     void loaded(Window* window);
     void unloaded(Window* window);
+    // A window was hidden, unloaded, minimised or put away by the window
+    // system: once events have settled, the program must still have a window
+    // the user can reach.
+    void windowsChanged();
+    void keepOneWithinReach();
+    bool reachCheckDue_ = false;
 
     QString title_;
     std::vector<Window*> loaded_;
@@ -95,6 +103,7 @@ struct WindowDesign {
     bool staysBehind = false; // below every other window, even when clicked
     QColor foreColor;         // invalid: the window system's default
     QFont font;               // the window font; default: the system's
+    ControlDesigns controls;  // every control of the design, once
 };
 
 class Window {
@@ -125,6 +134,8 @@ public:
     // The window itself (loads it if needed). For tests and the runtime.
     QWidget* widget();
     const QString& designName() const { return designName_; }
+    // The window's design, without loading it.
+    WindowDesign description() const { return design(); }
 
 protected:
     Runtime& runtime() { return runtime_; }
@@ -139,9 +150,8 @@ protected:
     // The title bar's close box: unloads, unless a window says otherwise.
     virtual void onCloseBox() { unload(); }
 
-    // The keyboard order of the controls; the first that can take the focus
-    // gets it when the window is shown.
-    void setTabOrder(std::initializer_list<QWidget*> order);
+    // The place of a control of the design (for build()).
+    Place place(std::string_view name) const { return find(controls_, name).place; }
 
     // Connects a handler so that it runs only while the program is running.
     void onClick(QAbstractButton* button, std::function<void()> handler);
@@ -150,12 +160,22 @@ protected:
     QTimer* addTimer(int intervalMs, std::function<void()> handler);
 
 private:
+    friend class Runtime;
     class FormWidget;
+    // The keyboard order of the design's controls; the first that can take
+    // the focus gets it when the window is shown.
+    void applyTabOrder();
     void focusFirstControl();
+    // Shown, and either in the task bar or on the screen: the user can get
+    // to it.
+    bool withinReach() const;
+    // Shown again on the screen when the window system had put it away.
+    void bringBack();
 
     Runtime& runtime_;
     QString designName_;
     FormWidget* form_ = nullptr;
+    ControlDesigns controls_; // of the loaded window
     std::vector<QPointer<QWidget>> tabOrder_;
     std::optional<float> top_;
     bool taskbarEntry_ = true;
@@ -185,10 +205,8 @@ private:
 // ---------------------------------------------------------------------------
 // Controls
 
-// Every control carries its design name as its object name.
-struct Place {
-    double left, top, width, height; // twips, relative to the parent
-};
+// Every control carries its design name as its object name, and stands at a
+// Place of the design (screens/description.h).
 
 // A text box: one line. It takes up to kLongestText UTF-16 units, however
 // they come (typed, pasted, dropped or set by the program); a paste or a
@@ -269,6 +287,7 @@ class Picture : public QWidget {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const char* name, const QString& picture, double left, double top);
+    // A place without width and height keeps the natural size.
     Picture(QWidget* parent, const char* name, const QString& picture, Place place);
 
     float left() const { return left_; }

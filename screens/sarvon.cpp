@@ -28,43 +28,55 @@ forms::WindowDesign sarvon::design() const {
     d.accessibleName = captions::accessible::kMainWindow;
     d.width = 8010;
     d.height = 8865;
+    using K = forms::Kind;
+    d.controls = {
+        {.name = "Shape1", .kind = K::Shape, .place = {240, 240, 7575, 7575}},
+        {.name = "Label1", .kind = K::Label, .place = {720, 480, 2535, 615}},
+        {.name = "Text1", .kind = K::TextBox, .place = {4065, 480, 3375, 615}, .tab = 1},
+        {.name = "Command1", .kind = K::Button, .place = {537, 1440, 4095, 1080}, .tab = 6},
+        {.name = "Command3", .kind = K::Button, .place = {4939, 1440, 2535, 1080}, .tab = 7},
+        {.name = "Label2", .kind = K::Label, .place = {720, 3360, 2775, 615}},
+        {.name = "Text2", .kind = K::TextBox, .place = {4065, 3360, 2895, 735}, .tab = 2},
+        {.name = "Command2", .kind = K::Button, .place = {1440, 4320, 5295, 855}, .tab = 5},
+        {.name = "Command6", .kind = K::Button, .place = {1920, 5400, 4335, 1095}, .tab = 9},
+        {.name = "Command4", .kind = K::Button, .place = {3120, 6720, 1935, 855}, .tab = 4},
+        {.name = "Text3", .kind = K::TextBox, .place = {5760, 6960, 1815, 375}, .tab = 3},
+        {.name = "Command5", .kind = K::Button, .place = {3120, 8040, 1815, 615}, .tab = 8},
+    };
     return d;
 }
 
 sarvonControls sarvon::build(QWidget& form) {
     using forms::designFont;
     sarvonControls c{};
-    c.Shape1 = new forms::Shape(&form, "Shape1", {240, 240, 7575, 7575}, QColor(128, 0, 0), 2);
-    c.Label1 = new forms::Label(&form, "Label1", caps::kEnterBinary, {720, 480, 2535, 615},
+    c.Shape1 = new forms::Shape(&form, "Shape1", place("Shape1"), QColor(128, 0, 0), 2);
+    c.Label1 = new forms::Label(&form, "Label1", caps::kEnterBinary, place("Label1"),
                                 designFont(12), QColor(128, 0, 0), Qt::AlignHCenter);
-    c.Text1 = new forms::TextBox(&form, "Text1", {4065, 480, 3375, 615}, designFont(13.5),
-                                 QColor(0, 0, 128));
-    c.Command1 = new forms::Button(&form, "Command1", caps::kConvertToHex, {537, 1440, 4095, 1080},
+    c.Text1 =
+        new forms::TextBox(&form, "Text1", place("Text1"), designFont(13.5), QColor(0, 0, 128));
+    c.Command1 = new forms::Button(&form, "Command1", caps::kConvertToHex, place("Command1"),
                                    designFont(9.75), QStringLiteral("sarvon-convert"));
-    c.Command3 = new forms::Button(&form, "Command3", caps::kNewData, {4939, 1440, 2535, 1080},
+    c.Command3 = new forms::Button(&form, "Command3", caps::kNewData, place("Command3"),
                                    designFont(9.75), QStringLiteral("sarvon-new-data"));
-    c.Label2 = new forms::Label(&form, "Label2", caps::kHexResult, {720, 3360, 2775, 615},
-                                designFont(12), QColor(192, 0, 0), Qt::AlignHCenter);
-    c.Text2 = new forms::TextBox(&form, "Text2", {4065, 3360, 2895, 735}, designFont(18),
-                                 QColor(255, 0, 255));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kShowMethods, {1440, 4320, 5295, 855},
+    c.Label2 = new forms::Label(&form, "Label2", caps::kHexResult, place("Label2"), designFont(12),
+                                QColor(192, 0, 0), Qt::AlignHCenter);
+    c.Text2 =
+        new forms::TextBox(&form, "Text2", place("Text2"), designFont(18), QColor(255, 0, 255));
+    c.Command2 = new forms::Button(&form, "Command2", caps::kShowMethods, place("Command2"),
                                    designFont(8.25), QStringLiteral("sarvon-methods"));
-    c.Command6 =
-        new forms::Button(&form, "Command6", caps::kDecimalScreen, {1920, 5400, 4335, 1095},
-                          designFont(8.25), QStringLiteral("sarvon-decimal"));
-    c.Command4 = new forms::Button(&form, "Command4", caps::kComplement, {3120, 6720, 1935, 855},
+    c.Command6 = new forms::Button(&form, "Command6", caps::kDecimalScreen, place("Command6"),
+                                   designFont(8.25), QStringLiteral("sarvon-decimal"));
+    c.Command4 = new forms::Button(&form, "Command4", caps::kComplement, place("Command4"),
                                    designFont(9.75), QStringLiteral("sarvon-complement"));
-    c.Text3 = new forms::TextBox(&form, "Text3", {5760, 6960, 1815, 375}, form.font());
+    c.Text3 = new forms::TextBox(&form, "Text3", place("Text3"), form.font());
     c.Text3->setVisible(false);
     c.Command5 =
-        new forms::Button(&form, "Command5", caps::kOk, {3120, 8040, 1815, 615}, designFont(13.5));
+        new forms::Button(&form, "Command5", caps::kOk, place("Command5"), designFont(13.5));
 
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
     c.Text3->setAccessibleName(captions::accessible::kGroups);
     accessibility::announceResults(c.Text2);
-    setTabOrder({c.Text1, c.Text2, c.Text3, c.Command4, c.Command2, c.Command1, c.Command3,
-                 c.Command5, c.Command6});
 
     onClick(c.Command1, [this] { convertClicked(); });
     onClick(c.Command2, [this] { methodsClicked(); });

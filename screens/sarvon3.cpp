@@ -18,23 +18,35 @@ forms::WindowDesign sarvon3::design() const {
     d.accessibleName = captions::accessible::kComplementWindow;
     d.width = 6030;
     d.height = 3285;
+    // Line1 runs from (2640, 1560) to (5400, 1560).
+    using K = forms::Kind;
+    d.controls = {
+        {.name = "Label1", .kind = K::Label, .place = {120, 360, 2175, 495}},
+        {.name = "Text1", .kind = K::TextBox, .place = {2760, 360, 2655, 495}, .tab = 1},
+        {.name = "Image1", .kind = K::Picture, .place = {2640, 960, 3960, 540}},
+        {.name = "Line1", .kind = K::Line, .place = {2640, 1560, 2760, 0}},
+        {.name = "Label2", .kind = K::Label, .place = {120, 1800, 2175, 615}},
+        {.name = "Text2", .kind = K::TextBox, .place = {2760, 1800, 2655, 615}, .tab = 2},
+    };
     return d;
 }
 
 sarvon3Controls sarvon3::build(QWidget& form) {
     const QFont font = forms::designFont(9.75);
     sarvon3Controls c{};
-    c.Label1 = new forms::Label(&form, "Label1", caps::kOnes, {120, 360, 2175, 495}, font, {},
-                                Qt::AlignHCenter);
-    c.Text1 = new forms::TextBox(&form, "Text1", {2760, 360, 2655, 495}, font, QColor(255, 0, 0),
+    c.Label1 =
+        new forms::Label(&form, "Label1", caps::kOnes, place("Label1"), font, {}, Qt::AlignHCenter);
+    c.Text1 = new forms::TextBox(&form, "Text1", place("Text1"), font, QColor(255, 0, 0),
                                  Qt::AlignHCenter);
     // The plus and the one of the written sum, on a transparent background.
-    c.Image1 = new forms::Picture(&form, "Image1", QStringLiteral("sarvon3-plus-one"),
-                                  {2640, 960, 3960, 540});
-    c.Line1 = new forms::Line(&form, "Line1", 2640, 1560, 5400, 1560, 3);
-    c.Label2 = new forms::Label(&form, "Label2", caps::kTwos, {120, 1800, 2175, 615}, font, {},
-                                Qt::AlignHCenter);
-    c.Text2 = new forms::TextBox(&form, "Text2", {2760, 1800, 2655, 615}, font, QColor(0, 192, 0),
+    c.Image1 =
+        new forms::Picture(&form, "Image1", QStringLiteral("sarvon3-plus-one"), place("Image1"));
+    const forms::Place line = place("Line1");
+    c.Line1 = new forms::Line(&form, "Line1", line.left, line.top, line.left + line.width,
+                              line.top + line.height, 3);
+    c.Label2 =
+        new forms::Label(&form, "Label2", caps::kTwos, place("Label2"), font, {}, Qt::AlignHCenter);
+    c.Text2 = new forms::TextBox(&form, "Text2", place("Text2"), font, QColor(0, 192, 0),
                                  Qt::AlignHCenter);
     c.Text2->setLocked(true);
     // Over the locked box the pointer says that nothing can be put there.
@@ -42,7 +54,6 @@ sarvon3Controls sarvon3::build(QWidget& form) {
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
     c.Image1->setAccessibleName(captions::accessible::kPlusOne);
-    setTabOrder({c.Text1, c.Text2});
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "screens/program.h"
 #include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,12 +21,6 @@ namespace {
 
 const QString kNotDecimal = QStringLiteral(u"ΠΡΟΣΟΧΗ ΔΕ ΔΩΣΑΤΕ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ");
 const QString kTooBig = QStringLiteral(u" ΠΡΟΣΟΧΗ ΔΩΣΑΤΕ ΠΟΛΥ ΜΕΓΑΛΟ ΑΡΙΘΜΟ");
-
-// A design rectangle in twips, as the window must show it in pixels.
-QRect fromTwips(const QRect& twips) {
-    const auto px = [](int t) { return qRound(t / 15.0); };
-    return {px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())};
-}
 
 // Types `text` key by key, each key carrying its own character, so that
 // characters outside Latin-1 arrive as a keyboard would send them.
@@ -78,24 +73,12 @@ private:
     testing_support::ProgramUnderTest put_;
 };
 
-// Every control of the design with its place in twips.
-const QList<QPair<QString, QRect>> kDesign = {
-    {"Label2", {3360, 360, 2895, 615}},    {"BinarTxt", {6720, 480, 3255, 495}},
-    {"Image1", {7560, 1320, 480, 480}},    {"transformCmd", {6120, 2160, 2775, 975}},
-    {"Label1", {0, 2280, 2895, 615}},      {"dekadTxt", {3120, 2280, 2055, 495}},
-    {"Image2", {7680, 3720, 480, 480}},    {"lblhexa", {3240, 4560, 3375, 615}},
-    {"hexaTxt", {7080, 4680, 2535, 495}},  {"Command1", {1425, 5640, 4215, 855}},
-    {"Command2", {6465, 5640, 2415, 855}},
-};
-
 } // namespace
 
 class DekadikosTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsStandWhereTheDesignPutsThem_data();
-    void controlsStandWhereTheDesignPutsThem();
     void captionsFontsAndColours_data();
     void captionsFontsAndColours();
     void binaryBoxExplainsTheHalvingInItsTooltip();
@@ -118,22 +101,6 @@ private slots:
 
 // ---------------------------------------------------------------------------
 // The design
-
-void DekadikosTest::controlsStandWhereTheDesignPutsThem_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    for (const auto& [name, twips] : kDesign)
-        QTest::newRow(qPrintable(name)) << name << twips;
-}
-
-void DekadikosTest::controlsStandWhereTheDesignPutsThem() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    DecimalRun run;
-    auto* widget = run.screen().widget()->findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), fromTwips(twips));
-}
 
 void DekadikosTest::captionsFontsAndColours_data() {
     QTest::addColumn<QString>("name");
@@ -222,10 +189,11 @@ void DekadikosTest::resizingMovesNoControl() {
         form->resize(size);
         testing_support::settle();
         QCOMPARE(form->size(), size);
-        for (const auto& [name, twips] : kDesign)
-            QVERIFY2(form->findChild<QWidget*>(name)->geometry() == fromTwips(twips),
+        for (const forms::ControlDesign& c : run.screen().description().controls)
+            QVERIFY2(form->findChild<QWidget*>(c.name)->geometry() ==
+                         testing_support::pixels(c.place),
                      qPrintable(QStringLiteral("%1 moved at %2x%3")
-                                    .arg(name)
+                                    .arg(c.name)
                                     .arg(size.width())
                                     .arg(size.height())));
     }

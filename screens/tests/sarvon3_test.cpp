@@ -17,12 +17,6 @@ using testing_support::control;
 
 namespace {
 
-// A design rectangle in twips, as the window must show it in pixels.
-QRect fromTwips(int left, int top, int width, int height) {
-    const auto px = [](int twips) { return qRound(twips / 15.0); };
-    return {px(left), px(top), px(width), px(height)};
-}
-
 // The student's way in: the start screen, its start button, the main screen.
 class ComplementRun {
 public:
@@ -66,8 +60,6 @@ class Sarvon3Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsStandWhereTheDesignPutsThem_data();
-    void controlsStandWhereTheDesignPutsThem();
     void captionsFontsAndColours();
     void theRuleIsThreePixelsThickUnderThePlusOne();
     void windowIsFixedCentredAndTitledForm2();
@@ -84,27 +76,6 @@ private slots:
 
 // ---------------------------------------------------------------------------
 // The design
-
-void Sarvon3Test::controlsStandWhereTheDesignPutsThem_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::newRow("Label1") << "Label1" << QRect(120, 360, 2175, 495);
-    QTest::newRow("Text1") << "Text1" << QRect(2760, 360, 2655, 495);
-    QTest::newRow("Image1") << "Image1" << QRect(2640, 960, 3960, 540);
-    QTest::newRow("Label2") << "Label2" << QRect(120, 1800, 2175, 615);
-    QTest::newRow("Text2") << "Text2" << QRect(2760, 1800, 2655, 615);
-}
-
-void Sarvon3Test::controlsStandWhereTheDesignPutsThem() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    ComplementRun run;
-    run.enter(QStringLiteral("0110"));
-    ANSWERED_CLICK(run.boxes(), run.complementButton());
-    auto* widget = run.screen().widget()->findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), fromTwips(twips.x(), twips.y(), twips.width(), twips.height()));
-}
 
 void Sarvon3Test::captionsFontsAndColours() {
     ComplementRun run;

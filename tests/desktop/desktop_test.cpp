@@ -314,24 +314,12 @@ private slots:
 
     void tabWalksEveryWindowInItsDesignOrder_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("start screen") << "Form3" << QStringList{"Command1", "Command2"};
-        QTest::newRow("main screen, methods still disabled")
-            << "sarvon" << QStringList{"Text1",    "Text2",    "Command4", "Command1",
-                                       "Command3", "Command5", "Command6"};
-        QTest::newRow("methods menu") << "Form5" << QStringList{"Command1", "Command2", "Command3"};
-        QTest::newRow("first method")
-            << "Form1" << QStringList{"Text3", "Text2", "Text1", "Command1"};
-        QTest::newRow("second method")
-            << "Form2" << QStringList{"Text4", "Text5", "Text6", "Text7", "Command1"};
-        QTest::newRow("complement screen") << "sarvon3" << QStringList{"Text1", "Text2"};
-        QTest::newRow("decimal screen")
-            << "dekadikosFrm" << QStringList{"transformCmd", "dekadTxt", "hexaTxt",
-                                             "BinarTxt",     "Command1", "Command2"};
+        ProgramUnderTest run;
+        for (forms::Window* w : run.program().windows())
+            QTest::newRow(qPrintable(w->designName())) << w->designName();
     }
     void tabWalksEveryWindowInItsDesignOrder() {
         QFETCH(QString, window);
-        QFETCH(QStringList, order);
         forms::Window* target = nullptr;
         for (forms::Window* w : allWindows(p->program()))
             if (w->designName() == window)
@@ -346,6 +334,17 @@ private slots:
         target->unload();
         target->show();
         QVERIFY(QTest::qWaitForWindowActive(target->widget()));
+
+        // The design's order, less what cannot take the focus just now (a
+        // hidden box, a disabled button).
+        QStringList order;
+        for (const QString& name : forms::tabOrder(target->description().controls)) {
+            auto* control = target->widget()->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(name));
+            if (control->isEnabled() && control->isVisibleTo(target->widget()))
+                order << name;
+        }
+        QVERIFY(!order.isEmpty());
 
         // The first control of the order has the focus; Tab goes round once.
         QStringList seen;

@@ -56,20 +56,26 @@ forms::Window& windowOf(screens::Program& program, Win window) {
 }
 
 const Design& design(Win window) {
-    static const std::map<Win, Design> designs = {
-        {Win::Form3, {{}, {"Command1", "Command2"}, {}, {}}},
-        {Win::sarvon,
-         {{"Text1", "Text2", "Text3"},
-          {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"},
-          {},
-          {"Text3"}}},
-        {Win::Form5, {{}, {"Command1", "Command2", "Command3"}, {}, {}}},
-        {Win::Form1, {{"Text1", "Text2", "Text3"}, {"Command1"}, {"Text1", "Text2", "Text3"}, {}}},
-        {Win::Form2, {{"Text4", "Text5", "Text6", "Text7"}, {"Command1"}, {"Text4"}, {}}},
-        {Win::sarvon3, {{"Text1", "Text2"}, {}, {"Text2"}, {}}},
-        {Win::dekadikosFrm,
-         {{"dekadTxt", "BinarTxt", "hexaTxt"}, {"transformCmd", "Command1", "Command2"}, {}, {}}},
-    };
+    static const std::map<Win, Design> designs = [] {
+        // Which boxes and buttons exist comes from the windows' own
+        // descriptions (read without loading a window); what they show and
+        // when they are enabled is the model's own knowledge.
+        forms::Runtime runtime(screens::kApplicationTitle);
+        screens::Program program(runtime);
+        std::map<Win, Design> d;
+        for (Win w : kWindows) {
+            const forms::WindowDesign described = windowOf(program, w).description();
+            for (const QString& box : forms::namesOf(described.controls, forms::Kind::TextBox))
+                d[w].boxes.push_back(box);
+            for (const QString& button : forms::namesOf(described.controls, forms::Kind::Button))
+                d[w].buttons.push_back(button);
+        }
+        d[Win::sarvon].hiddenBoxes = {"Text3"};
+        d[Win::Form1].lockedBoxes = {"Text1", "Text2", "Text3"};
+        d[Win::Form2].lockedBoxes = {"Text4"};
+        d[Win::sarvon3].lockedBoxes = {"Text2"};
+        return d;
+    }();
     return designs.at(window);
 }
 

@@ -27,7 +27,9 @@ inline constexpr std::array kWindows = {Win::Form3, Win::sarvon,  Win::Form5,   
 const char* name(Win window);
 forms::Window& windowOf(screens::Program& program, Win window);
 
-// The controls of a window's design that the model follows.
+// The controls of a window's design that the model follows: the boxes and
+// buttons from the window's description, and which boxes are locked or never
+// seen from the model's own knowledge of the windows' rules.
 struct Design {
     std::vector<QString> boxes;
     std::vector<QString> buttons;

@@ -1,0 +1,52 @@
+// The description of a window's design: every control with its design name,
+// what it is, its place in twips and its place in the order of the Tab key.
+// Each window writes it once (in its design()); the window builds its
+// controls from it, and tests, the keyboard order and the random walk read
+// it rather than keeping lists of their own.
+#pragma once
+
+#include <QStringList>
+
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+// A place in twips, relative to the parent. A picture shown at its natural
+// size gives only left and top; a line gives its two end points as
+// (left, top) and (left + width, top + height).
+struct Place {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// What a control is.
+enum class Kind {
+    TextBox, // forms::TextBox
+    Label,   // forms::Label
+    Button,  // forms::Button
+    Picture, // forms::Picture, or a picture box of its own class
+    Shape,   // forms::Shape
+    Line,    // forms::Line
+    Frame,   // makeFrame(): its controls are placed relative to it
+    Timer,   // a QTimer: no place, never seen
+};
+
+struct ControlDesign {
+    const char* name = ""; // the design name, also the object name
+    Kind kind = Kind::Label;
+    Place place;
+    int tab = 0; // 1, 2, …: its turn for the Tab key; 0: it takes no focus
+};
+
+using ControlDesigns = std::vector<ControlDesign>;
+
+// The control of that design name; stops the program if the design has none.
+const ControlDesign& find(const ControlDesigns& controls, std::string_view name);
+
+// The design names of the controls that take the focus, in the Tab key's order.
+QStringList tabOrder(const ControlDesigns& controls);
+
+// The design names of the controls of one kind, in the design's order.
+QStringList namesOf(const ControlDesigns& controls, Kind kind);
+
+} // namespace forms
