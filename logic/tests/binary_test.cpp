@@ -1,7 +1,7 @@
 // Reading a binary entry and converting it to hexadecimal.
 #include "logic/conversions.h"
-#include "logic/messages.h"
 #include "logic/tests/test_support.h"
+#include "tests/support/design_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,34 +48,36 @@ TEST_P(ReadingAnEntry, GivesTheSameOutcomeInBothModes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ReadingAnEntry,
-    ::testing::Values(
-        ReadingCase{"AnEmptyEntryIsAccepted", U"", ReadOutcome::Accepted, U""},
-        ReadingCase{"ThirtyBinaryDigitsAreAccepted", Repeat(U"10", 15), ReadOutcome::Accepted, U""},
-        ReadingCase{"ThirtyOneBinaryDigitsAreTooLong", Repeat(U"1", 31), ReadOutcome::TooLong,
-                    messages::kTooLong},
-        ReadingCase{"ABadFirstCharacterIsNotBinary", U"2101", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ASpaceBeforeTheDigitsIsNotBinary", U" 101", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ASpaceBetweenTheDigitsIsNotBinary", U"10 1", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ASpaceAfterTheDigitsIsNotBinary", U"101 ", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ALetterInAnEntryOfThirtyOneIsNotBinaryRatherThanTooLong",
-                    Repeat(U"1", 20) + U"x" + Repeat(U"0", 10), ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"FullWidthDigitsAreNotBinary", U"\uFF11\uFF10", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"TheLetterOIsNotBinary", U"1O", ReadOutcome::NotBinary, messages::kNotBinary},
-        ReadingCase{"TheLetterLIsNotBinary", U"l0", ReadOutcome::NotBinary, messages::kNotBinary},
-        ReadingCase{"ArabicIndicDigitsAreNotBinary", U"\u0661\u0660", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ANulCharacterIsNotBinary", Text{U'1', U'\0', U'0'}, ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ALoneSurrogateIsNotBinary", Text{U'1', char32_t{0xDC00}},
-                    ReadOutcome::NotBinary, messages::kNotBinary},
-        ReadingCase{"OtherDecimalDigitsAreNotBinary", U"1201", ReadOutcome::NotBinary,
-                    messages::kNotBinary}),
+    ::testing::Values(ReadingCase{"AnEmptyEntryIsAccepted", U"", ReadOutcome::Accepted, U""},
+                      ReadingCase{"ThirtyBinaryDigitsAreAccepted", Repeat(U"10", 15),
+                                  ReadOutcome::Accepted, U""},
+                      ReadingCase{"ThirtyOneBinaryDigitsAreTooLong", Repeat(U"1", 31),
+                                  ReadOutcome::TooLong, design_texts::kTooLong},
+                      ReadingCase{"ABadFirstCharacterIsNotBinary", U"2101", ReadOutcome::NotBinary,
+                                  design_texts::kNotBinary},
+                      ReadingCase{"ASpaceBeforeTheDigitsIsNotBinary", U" 101",
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"ASpaceBetweenTheDigitsIsNotBinary", U"10 1",
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"ASpaceAfterTheDigitsIsNotBinary", U"101 ",
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"ALetterInAnEntryOfThirtyOneIsNotBinaryRatherThanTooLong",
+                                  Repeat(U"1", 20) + U"x" + Repeat(U"0", 10),
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"FullWidthDigitsAreNotBinary", U"\uFF11\uFF10",
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"TheLetterOIsNotBinary", U"1O", ReadOutcome::NotBinary,
+                                  design_texts::kNotBinary},
+                      ReadingCase{"TheLetterLIsNotBinary", U"l0", ReadOutcome::NotBinary,
+                                  design_texts::kNotBinary},
+                      ReadingCase{"ArabicIndicDigitsAreNotBinary", U"\u0661\u0660",
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"ANulCharacterIsNotBinary", Text{U'1', U'\0', U'0'},
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"ALoneSurrogateIsNotBinary", Text{U'1', char32_t{0xDC00}},
+                                  ReadOutcome::NotBinary, design_texts::kNotBinary},
+                      ReadingCase{"OtherDecimalDigitsAreNotBinary", U"1201", ReadOutcome::NotBinary,
+                                  design_texts::kNotBinary}),
     CaseName{});
 
 // ---------------------------------------------------------------------------
@@ -117,10 +119,10 @@ TEST_P(ConvertingAnEntry, ExplainsItAndGivesItsHexadecimalText) {
     EXPECT_EQ(work.tetrades, U" ");
 
     const HexConversion hex = ConvertToHex(state, work);
-    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + c.plithosText);
-    EXPECT_EQ(hex.messages[1],
-              Text(messages::kZerosAddedBefore) + c.zerosText + Text(messages::kZerosAddedAfter));
-    EXPECT_EQ(hex.messages[2], Text(messages::kBecame) + c.gi);
+    EXPECT_EQ(hex.messages[0], Text(design_texts::kBitsGiven) + c.plithosText);
+    EXPECT_EQ(hex.messages[1], Text(design_texts::kZerosAddedBefore) + c.zerosText +
+                                   Text(design_texts::kZerosAddedAfter));
+    EXPECT_EQ(hex.messages[2], Text(design_texts::kBecame) + c.gi);
     EXPECT_EQ(state.timi, c.timi);
     EXPECT_EQ(state.dekaexa, c.dekaexa);
     EXPECT_EQ(hex.text2, c.dekaexa);
@@ -275,8 +277,9 @@ TEST_P(ReadingALongEntry, IsRefusedAndKeepsEveryDigit) {
     Module1 state;
     BinaryReading work;
     EXPECT_EQ(ReadBinaryEntry(state, work, entry, c.mode), c.outcome);
-    EXPECT_EQ(RefusalMessage(c.outcome),
-              c.outcome == ReadOutcome::NotBinary ? messages::kNotBinary : messages::kTooLong);
+    EXPECT_EQ(RefusalMessage(c.outcome), c.outcome == ReadOutcome::NotBinary
+                                             ? design_texts::kNotBinary
+                                             : design_texts::kTooLong);
     EXPECT_EQ(state.plithos, static_cast<Count>(c.length));
     EXPECT_EQ(state.mikos, c.mikos);
     ASSERT_EQ(state.psifia.size(), static_cast<std::size_t>(c.mikos) + 1);
@@ -333,7 +336,7 @@ TEST(ConvertingAnEntry, AfterALongRefusedReadingStaysSafe) {
     hex = ConvertToHex(state, work);
     EXPECT_TRUE(std::isinf(state.timi));
     EXPECT_EQ(hex.text2, U"") << "an infinite value has no hexadecimal text";
-    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + U"2000");
+    EXPECT_EQ(hex.messages[0], Text(design_texts::kBitsGiven) + U"2000");
     EXPECT_EQ(hex.text3.size(), std::size_t{1 + 6 * 2000 / 4});
 }
 

@@ -1,7 +1,7 @@
 // A decimal entry to binary and hexadecimal, and its refusals.
 #include "logic/conversions.h"
-#include "logic/messages.h"
 #include "logic/tests/test_support.h"
+#include "tests/support/design_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ void PrintTo(const DecimalCase& c, std::ostream* os) {
 TextView MessageOf(DecimalOutcome outcome) {
     switch (outcome) {
     case DecimalOutcome::NotDecimal:
-        return messages::kNotDecimal;
+        return design_texts::kNotDecimal;
     case DecimalOutcome::TooBig:
-        return messages::kTooBig;
+        return design_texts::kTooBig;
     case DecimalOutcome::Accepted:
         break;
     }

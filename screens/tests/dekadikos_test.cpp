@@ -1,11 +1,12 @@
 // The decimal screen, opened the way a student opens it: the start screen's
 // start button, then the main screen's decimal-conversion button.
 #include "screens/Form3.h"
-#include "screens/captions.h"
 #include "screens/dekadikosFrm.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
+#include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/prompts.h"
 #include "tests/support/twips.h"
 
 #include <QApplication>
@@ -19,8 +20,8 @@ using testing_support::control;
 
 namespace {
 
-const QString kNotDecimal = QStringLiteral(u"ΠΡΟΣΟΧΗ ΔΕ ΔΩΣΑΤΕ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ");
-const QString kTooBig = QStringLiteral(u" ΠΡΟΣΟΧΗ ΔΩΣΑΤΕ ΠΟΛΥ ΜΕΓΑΛΟ ΑΡΙΘΜΟ");
+using testing_support::kNotDecimal;
+using testing_support::kTooBig;
 
 // Types `text` key by key, each key carrying its own character, so that
 // characters outside Latin-1 arrive as a keyboard would send them.
@@ -107,17 +108,20 @@ void DekadikosTest::captionsFontsAndColours_data() {
     QTest::addColumn<QString>("caption"); // labels and buttons
     QTest::addColumn<int>("pixelSize");   // points * 4 / 3
     QTest::addColumn<QColor>("colour");   // invalid: the window system's
-    namespace caps = captions::dekadikos;
+    using testing_support::caption;
     const QColor prompt(128, 0, 0);
-    QTest::newRow("Label2") << "Label2" << caps::kBinaryResult << 16 << prompt;
+    QTest::newRow("Label2") << "Label2" << caption("dekadikosFrm", "Label2") << 16 << prompt;
     QTest::newRow("BinarTxt") << "BinarTxt" << QString() << 13 << QColor();
-    QTest::newRow("transformCmd") << "transformCmd" << caps::kConvert << 16 << QColor();
-    QTest::newRow("Label1") << "Label1" << caps::kEnterDecimal << 16 << prompt;
+    QTest::newRow("transformCmd") << "transformCmd" << caption("dekadikosFrm", "transformCmd") << 16
+                                  << QColor();
+    QTest::newRow("Label1") << "Label1" << caption("dekadikosFrm", "Label1") << 16 << prompt;
     QTest::newRow("dekadTxt") << "dekadTxt" << QString() << 16 << QColor(192, 0, 0);
-    QTest::newRow("lblhexa") << "lblhexa" << caps::kHexResult << 16 << prompt;
+    QTest::newRow("lblhexa") << "lblhexa" << caption("dekadikosFrm", "lblhexa") << 16 << prompt;
     QTest::newRow("hexaTxt") << "hexaTxt" << QString() << 16 << QColor(0, 128, 0);
-    QTest::newRow("Command1") << "Command1" << caps::kNewData << 16 << QColor();
-    QTest::newRow("Command2") << "Command2" << caps::kOk << 18 << QColor();
+    QTest::newRow("Command1") << "Command1" << caption("dekadikosFrm", "Command1") << 16
+                              << QColor();
+    QTest::newRow("Command2") << "Command2" << caption("dekadikosFrm", "Command2") << 18
+                              << QColor();
 }
 
 void DekadikosTest::captionsFontsAndColours() {
@@ -157,7 +161,7 @@ void DekadikosTest::captionsFontsAndColours() {
 void DekadikosTest::binaryBoxExplainsTheHalvingInItsTooltip() {
     DecimalRun run;
     const QString tip = run.box("BinarTxt")->toolTip();
-    QCOMPARE(tip, captions::dekadikos::kBinaryTip);
+    QCOMPARE(tip, testing_support::prompt(design_texts::kBinaryTip));
     QCOMPARE(tip.size(), 161);
     QVERIFY(run.box("dekadTxt")->toolTip().isEmpty());
     QVERIFY(run.box("hexaTxt")->toolTip().isEmpty());

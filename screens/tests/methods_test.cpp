@@ -2,16 +2,15 @@
 // them: start screen, main screen, a conversion with its three explanations,
 // the methods button, then the menu's buttons.
 #include "logic/conversions.h"
-#include "logic/messages.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
 #include "screens/Form5.h"
 #include "screens/TablePicture.h"
-#include "screens/captions.h"
 #include "screens/sarvon.h"
-#include "screens/text.h"
+#include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -28,15 +27,8 @@ using testing_support::ProgramUnderTest;
 
 namespace {
 
-QString q(std::u32string_view text) {
-    return screens::toQString(text);
-}
-
 QStringList explanations(int bits, int zeros, const QString& padded) {
-    return {q(logic::messages::kBitsGiven) + QString::number(bits),
-            q(logic::messages::kZerosAddedBefore) + QString::number(zeros) +
-                q(logic::messages::kZerosAddedAfter),
-            q(logic::messages::kBecame) + QLatin1Char(' ') + padded};
+    return testing_support::explanations(bits, zeros, padded);
 }
 
 // What a method screen shows for one converted entry.
@@ -459,11 +451,12 @@ private slots:
     // ---- the table picture
 
     void theTableCellsHoldTheHeadsAndTheSixteenValues() {
-        namespace caps = captions::form1;
+        using testing_support::prompt;
+        const auto& heads = design_texts::kTableHeads;
         QCOMPARE((QStringList{screens::TablePicture::cellText(0, 0),
                               screens::TablePicture::cellText(0, 1),
                               screens::TablePicture::cellText(0, 2)}),
-                 (QStringList{caps::kDecimalHead, caps::kHexHead, caps::kBinaryHead}));
+                 (QStringList{prompt(heads[0]), prompt(heads[1]), prompt(heads[2])}));
         const QStringList hex = QString("0123456789ABCDEF").split("", Qt::SkipEmptyParts);
         const QStringList binary{"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
                                  "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};

@@ -1,11 +1,12 @@
 // The complement screen, reached the way a student reaches it: the start
 // screen's start button, an entry on the main screen, its complement button.
 #include "screens/Form3.h"
-#include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
 #include "screens/sarvon3.h"
+#include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -85,9 +86,9 @@ void Sarvon3Test::captionsFontsAndColours() {
     auto* label1 = control<QLabel>(run.screen(), "Label1");
     auto* label2 = control<QLabel>(run.screen(), "Label2");
     // The first word: Latin T and O above, Greek Tau and Omicron below.
-    QCOMPARE(label1->text(), captions::sarvon3::kOnes);
+    QCOMPARE(label1->text(), testing_support::caption("sarvon3", "Label1"));
     QCOMPARE(label1->text().left(2), QStringLiteral("TO"));
-    QCOMPARE(label2->text(), captions::sarvon3::kTwos);
+    QCOMPARE(label2->text(), testing_support::caption("sarvon3", "Label2"));
     QCOMPARE(label2->text().left(2), QStringLiteral(u"ΤΟ"));
 
     const QList<QWidget*> textBearing = {label1, run.box("Text1"), label2, run.box("Text2")};

@@ -95,7 +95,8 @@ class PrivateDesktop:
     def _start_x(self):
         r, w = os.pipe()
         self._spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0",
-                             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+                             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp",
+                             "-noreset"],
                     pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         try:
