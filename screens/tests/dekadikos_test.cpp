@@ -6,6 +6,7 @@
 #include "screens/sarvon.h"
 #include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/decimal_page.h"
 #include "tests/support/prompts.h"
 #include "tests/support/twips.h"
 
@@ -23,55 +24,40 @@ namespace {
 using testing_support::kNotDecimal;
 using testing_support::kTooBig;
 
-// Types `text` key by key, each key carrying its own character, so that
-// characters outside Latin-1 arrive as a keyboard would send them.
-void type(QWidget* box, const QString& text) {
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
+using Boxes = testing_support::DecimalPage::Boxes;
 
-// The three boxes, entry first.
-struct Boxes {
-    QString dekad, binar, hexa;
-    bool operator==(const Boxes&) const = default;
-};
+} // namespace
 
+namespace testing_support {
 char* toString(const Boxes& b) {
     return QTest::toString(QStringLiteral("dekadTxt \"%1\", BinarTxt \"%2\", hexaTxt \"%3\"")
                                .arg(b.dekad, b.binar, b.hexa));
 }
+} // namespace testing_support
+
+namespace {
 
 class DecimalRun {
 public:
-    DecimalRun() {
-        program().startScreen().show();
-        QTest::mouseClick(control<QPushButton>(program().startScreen(), "Command1"),
-                          Qt::LeftButton);
-        openFromMainScreen();
-    }
+    DecimalRun()
+        : page_(testing_support::DecimalPage::opened(put_)) {}
 
     screens::Program& program() { return put_.program(); }
     forms::Runtime& runtime() { return put_.runtime(); }
     testing_support::MessageBoxes& boxes() { return put_.boxes(); }
     screens::dekadikosFrm& screen() { return program().decimalScreen(); }
 
-    void openFromMainScreen() {
-        QTest::mouseClick(control<QPushButton>(program().mainScreen(), "Command6"), Qt::LeftButton);
-    }
+    void openFromMainScreen() { testing_support::MainPage(put_).openDecimal(); }
 
     forms::TextBox* box(const char* name) { return control<forms::TextBox>(screen(), name); }
     QPushButton* button(const char* name) { return control<QPushButton>(screen(), name); }
 
-    void enter(const QString& entry) {
-        box("dekadTxt")->clear();
-        type(box("dekadTxt"), entry);
-    }
-    Boxes shown() {
-        return {box("dekadTxt")->text(), box("BinarTxt")->text(), box("hexaTxt")->text()};
-    }
+    void enter(const QString& entry) { page_.enter(entry); }
+    Boxes shown() { return page_.shown(); }
 
 private:
     testing_support::ProgramUnderTest put_;
+    testing_support::DecimalPage page_;
 };
 
 } // namespace
@@ -320,8 +306,8 @@ void DekadikosTest::refusedEntriesShowTheMessageOverTheOldBoxes() {
 
 void DekadikosTest::typedResultsAreOverwritten() {
     DecimalRun run;
-    type(run.box("BinarTxt"), QStringLiteral("abc"));
-    type(run.box("hexaTxt"), QStringLiteral("12a"));
+    testing_support::typeText(run.box("BinarTxt"), QStringLiteral("abc"));
+    testing_support::typeText(run.box("hexaTxt"), QStringLiteral("12a"));
     QCOMPARE(run.box("hexaTxt")->text(), QStringLiteral("12a"));
     run.enter(QStringLiteral("10"));
     ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
@@ -378,7 +364,7 @@ void DekadikosTest::showingItAgainKeepsItsBoxes() {
     run.enter(QStringLiteral("5"));
     ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
     QPointer<QWidget> first = run.screen().widget();
-    type(run.box("dekadTxt"), QStringLiteral("7"));
+    testing_support::typeText(run.box("dekadTxt"), QStringLiteral("7"));
     run.openFromMainScreen();
     QCOMPARE(run.screen().widget(), first.data());
     QCOMPARE(run.shown(), (Boxes{"57", "101", "5"}));

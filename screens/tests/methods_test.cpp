@@ -10,6 +10,7 @@
 #include "screens/sarvon.h"
 #include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/methods_pages.h"
 #include "tests/support/prompts.h"
 
 #include <QApplication>
@@ -27,9 +28,7 @@ using testing_support::ProgramUnderTest;
 
 namespace {
 
-QStringList explanations(int bits, int zeros, const QString& padded) {
-    return testing_support::explanations(bits, zeros, padded);
-}
+using testing_support::explanations;
 
 // What a method screen shows for one converted entry.
 struct Shown {
@@ -76,18 +75,14 @@ private:
     }
 
     void openMainScreen() {
-        p->program().startScreen().show();
-        click(p->program().startScreen(), "Command1");
+        testing_support::MainPage::opened(*p);
         QVERIFY(main().isVisible());
     }
 
     // Types the entry on the main screen and converts it, answering the
     // three explanations.
     void convert(const QString& entry, int zeros, const QString& padded) {
-        box(main(), "Text1")->clear();
-        QTest::keyClicks(box(main(), "Text1"), entry);
-        p->boxes().expect(explanations(int(entry.size()), zeros, padded));
-        ANSWERED_CLICK(p->boxes(), button(main(), "Command1"));
+        testing_support::MainPage(*p).convert(entry, explanations(entry.size(), zeros, padded));
     }
     void convert10101() { convert("10101", 3, "00010101"); }
     void convert110110() { convert("110110", 2, "00110110"); }
@@ -296,7 +291,7 @@ private slots:
         target->setFocus();
         target->end(false);
         QTest::keyClick(target, Qt::Key_Backspace);
-        QTest::keyClicks(target, "01x");
+        testing_support::typeText(target, QStringLiteral("01x"));
         QCOMPARE(target->text(), locked ? before : before.chopped(1) + "01x");
     }
 

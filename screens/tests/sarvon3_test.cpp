@@ -6,6 +6,7 @@
 #include "screens/sarvon3.h"
 #include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/complement_page.h"
 #include "tests/support/prompts.h"
 
 #include <QApplication>
@@ -21,11 +22,7 @@ namespace {
 // The student's way in: the start screen, its start button, the main screen.
 class ComplementRun {
 public:
-    ComplementRun() {
-        program().startScreen().show();
-        QTest::mouseClick(control<forms::Button>(program().startScreen(), "Command1"),
-                          Qt::LeftButton);
-    }
+    ComplementRun() { testing_support::StartPage(put_).start(); }
 
     screens::Program& program() { return put_.program(); }
     testing_support::MessageBoxes& boxes() { return put_.boxes(); }
@@ -33,10 +30,9 @@ public:
 
     // The main screen's entry box gets exactly `entry`, typed key by key.
     void enter(const QString& entry) {
-        auto* text1 = control<forms::TextBox>(program().mainScreen(), "Text1");
-        text1->clear();
-        QTest::keyClicks(text1, entry);
-        QCOMPARE(text1->text(), entry);
+        testing_support::MainPage main(put_);
+        main.enter(entry);
+        QCOMPARE(main.controls().Text1->text(), entry);
     }
     QPushButton* complementButton() {
         return control<QPushButton>(program().mainScreen(), "Command4");
@@ -308,7 +304,7 @@ void Sarvon3Test::onlyTheTwosComplementIsLocked() {
     ANSWERED_CLICK(run.boxes(), run.complementButton());
 
     // The student may type into Text1; nothing reads it back.
-    QTest::keyClicks(run.box("Text1"), QStringLiteral("9"));
+    testing_support::typeText(run.box("Text1"), QStringLiteral("9"));
     QCOMPARE(run.box("Text1")->text(), QStringLiteral("10019"));
     ANSWERED_CLICK(run.boxes(), run.complementButton());
     QCOMPARE(run.box("Text1")->text(), QStringLiteral("10019"));
@@ -317,7 +313,7 @@ void Sarvon3Test::onlyTheTwosComplementIsLocked() {
     forms::TextBox* text2 = run.box("Text2");
     QVERIFY(text2->isReadOnly());
     QCOMPARE(text2->cursor().shape(), Qt::ForbiddenCursor);
-    QTest::keyClicks(text2, QStringLiteral("7"));
+    testing_support::typeText(text2, QStringLiteral("7"));
     QTest::keyClick(text2, Qt::Key_Backspace);
     QCOMPARE(text2->text(), QStringLiteral("1010"));
     text2->selectAll();

@@ -14,7 +14,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 Atspi.set_timeout(5000, 15000)
 
 
-def wait_until(what, predicate, timeout=20):
+def wait_until(what, predicate, timeout=30):
     deadline = time.monotonic() + timeout
     while True:
         GLib.MainContext.default().iteration(False)
@@ -43,16 +43,22 @@ class Program:
     def __init__(self, desktop, argv):
         self.desktop = desktop
         self.process = desktop.start_program(argv)
-        self.app = wait_until("the program on the accessibility bus", self._find_app)
+        try:
+            self.app = wait_until("the program on the accessibility bus", self._find_app, 60)
+        except TimeoutError as e:
+            raise TimeoutError(f"{e}; the program said: {desktop.program_output()}") from None
 
     def _find_app(self):
         if self.process.poll() is not None:
             raise RuntimeError(f"the program ended with {self.process.returncode}")
         desk = Atspi.get_desktop(0)
         for i in range(desk.get_child_count()):
-            app = desk.get_child_at_index(i)
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
+            try:
+                app = desk.get_child_at_index(i)
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except GLib.Error:
+                continue  # an application that went away meanwhile
         return None
 
     # -- windows -------------------------------------------------------------

@@ -47,12 +47,28 @@ class ScreenReader:
 
         prefs = os.path.join(h, "orca-prefs")
         os.makedirs(prefs)
-        self.orca = self.desktop.spawn(
-            "orca", ["orca", "--replace", "-u", prefs, "--debug-file", self.log_path],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca reads this at start; its log then reaches the file line by
+        # line, so what it has said can be read while it runs.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write("import orca.debug\n"
+                    "if orca.debug.debugFile:\n"
+                    "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        self.errors_path = os.path.join(h, "orca-errors.log")
+        with open(self.errors_path, "w") as errors:
+            self.orca = self.desktop.spawn(
+                "orca", ["orca", "--replace", "-u", prefs, "--debug-file", self.log_path],
+                stdout=errors, stderr=subprocess.STDOUT)
         # Ready once it has spoken its welcome.
         self.wait_for(lambda text: "Screen reader on" in text or "orca" in text.lower(),
                       timeout, what="Orca to start")
+
+    def keep_log(self):
+        # For a reader of a failed run: ARITHMISI_ORCA_LOG names where the
+        # whole debug log of Orca goes.
+        target = os.environ.get("ARITHMISI_ORCA_LOG")
+        if target:
+            shutil.copyfile(self.log_path, target)
+            shutil.copyfile(self.errors_path, target + ".errors")
 
     def log(self):
         try:
