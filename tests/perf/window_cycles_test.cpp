@@ -9,12 +9,11 @@
 #include <QPixmapCache>
 #include <QtTest>
 
+#include <cstddef>
 #include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <cstddef>
-// From the sanitizers' allocator interface; declared here, since g++ comes
-// without the header that declares it.
+// The sanitizers' allocator keeps its own count (their runtime provides it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
