@@ -49,8 +49,8 @@ def main():
     argv = sys.argv[1:]
     with PrivateDesktop() as desktop:
         orca = ScreenReader(desktop)
-        orca.start()
         try:
+            orca.start()
             spoken = walk(orca, Program(desktop, argv))
         finally:
             orca.keep_log()
