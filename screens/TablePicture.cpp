@@ -103,6 +103,8 @@ QRect TablePicture::cellRect(int row, int column) {
 void TablePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    // Drawn at the design's size, scaled to the box the window gives it.
+    painter.scale(width() / double(kWidth), height() / double(kHeight));
 
     // One-pixel lines as filled rectangles: they cover whole pixels at any
     // device pixel ratio.
