@@ -86,8 +86,10 @@ QFont designFont(double points, bool bold, bool underline) {
     registerStandIns();
     QFont font(kDesignFamily);
     // A point is 20 twips, so at 15 twips a pixel it is 4/3 of a pixel.
-    font.setPixelSize(std::max(
-        1, static_cast<int>(std::lround(points * 20.0 / kTwipsPerPixel * designScale()))));
+    // Drawn smaller, a font goes down to the whole pixel below, never up: a
+    // caption must not grow against its shrunken control.
+    const double size = points * 20.0 / kTwipsPerPixel * designScale();
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(size + 1e-6))));
     font.setBold(bold);
     font.setUnderline(underline);
     font.setStyleHint(QFont::SansSerif);
@@ -556,14 +558,19 @@ namespace {
 int pictureSide() {
     return scaledPixels(32);
 }
+// Spacing shrinks with the design, down to none, and never takes room that
+// the caption needs.
+int spacing(int pixels) {
+    return static_cast<int>(std::floor(pixels * designScale()));
+}
 int insetX() { // inside the bevel, left and right
-    return scaledPixels(4);
+    return spacing(4);
 }
 int insetY() { // top and bottom: the design's buttons are tight
-    return scaledPixels(1);
+    return spacing(1);
 }
 int gap() { // between the picture and the caption
-    return scaledPixels(1);
+    return spacing(1);
 }
 } // namespace
 
@@ -657,8 +664,14 @@ Picture::Picture(QWidget* parent, const char* name, const QString& picture, doub
 
 Picture::Picture(QWidget* parent, const char* name, const QString& picture, Place p)
     : Picture(parent, name, picture, p.left, p.top) {
-    if (p.width > 0 || p.height > 0)
-        resize(pixels(p.width), pixels(p.height));
+    if (p.width > 0 || p.height > 0) {
+        // A box that the design lets run past the edge of its window ends
+        // there: nothing beyond it can be seen.
+        QSize box(pixels(p.width), pixels(p.height));
+        if (parent)
+            box = box.boundedTo(parent->size() - QSize(x(), y())).expandedTo(QSize(1, 1));
+        resize(box);
+    }
 }
 
 void Picture::setLeft(float twips) {

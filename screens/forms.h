@@ -100,8 +100,8 @@ enum class Placement { CentreScreen, WindowSystem };
 struct WindowDesign {
     QString caption;
     QString accessibleName; // what the window is, for a screen reader
-    double width = 0;  // client area, twips
-    double height = 0; // client area, twips
+    double width = 0;       // client area, twips
+    double height = 0;      // client area, twips
     Border border = Border::FixedSingle;
     Placement placement = Placement::CentreScreen;
     bool taskbarEntry = true;

@@ -1,9 +1,9 @@
 #include "screens/sarvon.h"
 
-#include "screens/accessibility.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form5.h"
+#include "screens/accessibility.h"
 #include "screens/captions.h"
 #include "screens/dekadikosFrm.h"
 #include "screens/program.h"
