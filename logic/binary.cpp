@@ -28,10 +28,11 @@ void StoreDigits(Module1& state, BinaryReading& work) {
     }
 }
 
-// Appends the digits of psifia to gi, most significant first; g ends as the
-// text of the digit appended last, that of element 1. Every element holds a
-// digit value, 0 to 9, whose text is one character.
-void BuildDigitText(const Module1& state, BinaryReading& work) {
+// Appends the digits of psifia to gi, padding zeros included, most
+// significant first; g ends as the text of the digit appended last, that of
+// element 1. Every element holds a digit value, 0 to 9, whose text is one
+// character.
+void BuildPaddedDigitText(const Module1& state, BinaryReading& work) {
     const Count mikos = state.mikos;
     const std::size_t start = work.gi.size();
     work.gi.resize(start + static_cast<std::size_t>(mikos));
@@ -75,10 +76,10 @@ ReadOutcome Judge(bool nonBinary, Count plithos) {
     return ReadOutcome::Accepted;
 }
 
-void ReadForConversion(Module1& state, BinaryReading& work, TextView entry) {
-    state.plithos = 0;
-    state.plithos = static_cast<Count>(entry.size());
-
+// The padding to whole groups of four: mikos becomes the smallest multiple of
+// 4 not below plithos, and psifia is made anew with room for the zeros padded
+// in front (elements plithos + 1 to mikos, which hold 0).
+void PadToGroupsOfFour(Module1& state, BinaryReading& work) {
     work.Y = static_cast<std::int16_t>(state.plithos % 4);
     state.mikos = state.plithos;
     if (work.Y != 0) {
@@ -92,6 +93,12 @@ void ReadForConversion(Module1& state, BinaryReading& work, TextView entry) {
     } else {
         state.psifia.assign(static_cast<std::size_t>(state.plithos) + 1, 0);
     }
+}
+
+void ReadForConversion(Module1& state, BinaryReading& work, TextView entry) {
+    state.plithos = 0;
+    state.plithos = static_cast<Count>(entry.size());
+    PadToGroupsOfFour(state, work);
 
     // voiths first, so that an entry that views one of the working texts is
     // copied before those are reset.
@@ -101,7 +108,7 @@ void ReadForConversion(Module1& state, BinaryReading& work, TextView entry) {
     work.tetrades = U" ";
 
     StoreDigits(state, work);
-    BuildDigitText(state, work);
+    BuildPaddedDigitText(state, work);
 }
 
 void ReadForComplement(Module1& state, BinaryReading& work, TextView entry) {

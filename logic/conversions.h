@@ -29,11 +29,11 @@ using Digits = std::vector<std::int16_t>;
 // The five variables that every window shares, one instance for the run
 // (the program owns it and hands it to the windows).
 struct Module1 {
-    Digits psifia;     // digits of the last binary entry read
-    Count plithos = 0; // characters of the last binary entry read
-    Count mikos = 0;   // digits after the leading zeros were added
-    double timi = 0;   // value of the last accepted conversion
-    Text dekaexa;      // hexadecimal text of timi
+    Digits psifia;     // digits of the last binary entry read ("digits")
+    Count plithos = 0; // characters of the last binary entry read ("count")
+    Count mikos = 0;   // digits after padding to whole groups of four ("length")
+    double timi = 0;   // value of the last accepted conversion ("value")
+    Text dekaexa;      // hexadecimal text of timi ("sixteen", for hexadecimal)
 };
 
 // ---------------------------------------------------------------------------
@@ -44,13 +44,13 @@ enum class ReadOutcome { Accepted, NotBinary, TooLong };
 
 // The main screen's working variables; the window object owns one set.
 struct BinaryReading {
-    Text voiths;        // the entry as read
-    Text xara;          // the character being read; at the end the first one
-    Count X = 0;        // index of the added zeros (conversion mode)
-    std::int16_t Y = 0; // plithos modulo 4 (conversion mode)
+    Text voiths;        // the entry as read ("helper")
+    Text xara;          // the character being read; at the end the first one ("character")
+    Count X = 0;        // index of the zeros added in front (conversion mode)
+    std::int16_t Y = 0; // plithos modulo 4: 0 needs no padding (conversion mode)
     Text g;             // the digit appended to gi last
     Text gi;            // one space, then the padded digit text
-    Text tetrades;      // one space, then each 4-digit group and two spaces
+    Text tetrades;      // one space, then each 4-digit group and two spaces ("fours")
 };
 
 // Stores the digits of `entry` in `state` and checks it: at most 30
@@ -82,11 +82,11 @@ Text HexText(std::uint64_t value);
 // One's and two's complement (the complement screen owns one set)
 
 struct ComplementWork {
-    Digits symplirwma1;       // one's complement digits
-    Digits symplirwma2;       // two's complement digits
-    std::int16_t monades = 0; // ones in the one's complement
-    Text keimeno;             // the text under construction
-    Text psifio;              // the digit being appended
+    Digits symplirwma1;       // one's complement digits ("complement 1")
+    Digits symplirwma2;       // two's complement digits ("complement 2")
+    std::int16_t monades = 0; // ones in the one's complement ("ones")
+    Text keimeno;             // the text under construction ("text")
+    Text psifio;              // the digit being appended ("digit")
 };
 
 struct Complements {
@@ -102,15 +102,15 @@ Complements ComputeComplements(const Module1& state, ComplementWork& work);
 // Decimal to binary and hexadecimal (the decimal screen owns one set)
 
 struct DecimalWork {
-    std::int32_t arithmos = 0;
-    Count thesi = 0;
-    bool egkyro = true;
-    std::int32_t piliko = 0;
-    std::int16_t ypoloipo = 0;
-    std::array<std::int16_t, 31> dyadika{}; // never reset
-    std::int16_t metritis = 1;
-    Text psifio;
-    Text dekaexadiko; // never reset
+    std::int32_t arithmos = 0;              // the accepted number ("number")
+    Count thesi = 0;                        // position of the character checked ("position")
+    bool egkyro = true;                     // every character so far a digit ("valid")
+    std::int32_t piliko = 0;                // quotient of the halving ("quotient")
+    std::int16_t ypoloipo = 0;              // remainder of the halving ("remainder")
+    std::array<std::int16_t, 31> dyadika{}; // binary digits, 1 the lowest; never reset
+    std::int16_t metritis = 1;              // count of binary digits ("counter")
+    Text psifio;                            // the digit being appended ("digit")
+    Text dekaexadiko;                       // the hexadecimal text; never reset
 };
 
 enum class DecimalOutcome { Accepted, NotDecimal, TooBig };
@@ -132,10 +132,10 @@ void ResetDecimal(DecimalWork& work);
 // The second method: positional expansion
 
 struct ExpansionWork {
-    Text ekthetis;      // exponent text of the term being written
-    Count megethos = 0; // characters of dosmeno
-    Text anaptyxi;      // the expansion (result)
-    Text dosmeno;       // the binary text to expand
+    Text ekthetis;      // exponent text of the term being written ("exponent")
+    Count megethos = 0; // characters of dosmeno ("size")
+    Text anaptyxi;      // the expansion, the result ("expansion")
+    Text dosmeno;       // the binary text to expand ("the given")
 };
 
 // Longest input that is expanded; the design's 16-bit count ends here. A longer

@@ -169,7 +169,7 @@ apt-get install -y -q --no-install-recommends xvfb x11-utils >/tmp/apt-x.log 2>&
     { tail -n 30 /tmp/apt-x.log; fail "xvfb does not install"; }
 
 # Xvfb picks a free display itself and writes its number on fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>/tmp/display 2>/tmp/xvfb.log &
 started+=($!)
 for _ in $(seq 50); do
     [[ -s /tmp/display ]] && break

@@ -1,7 +1,7 @@
 // Reading a binary entry and converting it to hexadecimal.
 #include "logic/conversions.h"
-#include "logic/messages.h"
 #include "logic/tests/test_support.h"
+#include "tests/support/design_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -48,34 +48,66 @@ TEST_P(ReadingAnEntry, GivesTheSameOutcomeInBothModes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ReadingAnEntry,
-    ::testing::Values(
-        ReadingCase{"AnEmptyEntryIsAccepted", U"", ReadOutcome::Accepted, U""},
-        ReadingCase{"ThirtyBinaryDigitsAreAccepted", Repeat(U"10", 15), ReadOutcome::Accepted, U""},
-        ReadingCase{"ThirtyOneBinaryDigitsAreTooLong", Repeat(U"1", 31), ReadOutcome::TooLong,
-                    messages::kTooLong},
-        ReadingCase{"ABadFirstCharacterIsNotBinary", U"2101", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ASpaceBeforeTheDigitsIsNotBinary", U" 101", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ASpaceBetweenTheDigitsIsNotBinary", U"10 1", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ASpaceAfterTheDigitsIsNotBinary", U"101 ", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ALetterInAnEntryOfThirtyOneIsNotBinaryRatherThanTooLong",
-                    Repeat(U"1", 20) + U"x" + Repeat(U"0", 10), ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"FullWidthDigitsAreNotBinary", U"\uFF11\uFF10", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"TheLetterOIsNotBinary", U"1O", ReadOutcome::NotBinary, messages::kNotBinary},
-        ReadingCase{"TheLetterLIsNotBinary", U"l0", ReadOutcome::NotBinary, messages::kNotBinary},
-        ReadingCase{"ArabicIndicDigitsAreNotBinary", U"\u0661\u0660", ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ANulCharacterIsNotBinary", Text{U'1', U'\0', U'0'}, ReadOutcome::NotBinary,
-                    messages::kNotBinary},
-        ReadingCase{"ALoneSurrogateIsNotBinary", Text{U'1', char32_t{0xDC00}},
-                    ReadOutcome::NotBinary, messages::kNotBinary},
-        ReadingCase{"OtherDecimalDigitsAreNotBinary", U"1201", ReadOutcome::NotBinary,
-                    messages::kNotBinary}),
+    ::testing::Values(ReadingCase{.name = "AnEmptyEntryIsAccepted",
+                                  .entry = U"",
+                                  .outcome = ReadOutcome::Accepted,
+                                  .message = U""},
+                      ReadingCase{.name = "ThirtyBinaryDigitsAreAccepted",
+                                  .entry = Repeat(U"10", 15),
+                                  .outcome = ReadOutcome::Accepted,
+                                  .message = U""},
+                      ReadingCase{.name = "ThirtyOneBinaryDigitsAreTooLong",
+                                  .entry = Repeat(U"1", 31),
+                                  .outcome = ReadOutcome::TooLong,
+                                  .message = design_texts::kTooLong},
+                      ReadingCase{.name = "ABadFirstCharacterIsNotBinary",
+                                  .entry = U"2101",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "ASpaceBeforeTheDigitsIsNotBinary",
+                                  .entry = U" 101",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "ASpaceBetweenTheDigitsIsNotBinary",
+                                  .entry = U"10 1",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "ASpaceAfterTheDigitsIsNotBinary",
+                                  .entry = U"101 ",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "ALetterInAnEntryOfThirtyOneIsNotBinaryRatherThanTooLong",
+                                  .entry = Repeat(U"1", 20) + U"x" + Repeat(U"0", 10),
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "FullWidthDigitsAreNotBinary",
+                                  .entry = U"\uFF11\uFF10",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "TheLetterOIsNotBinary",
+                                  .entry = U"1O",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "TheLetterLIsNotBinary",
+                                  .entry = U"l0",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "ArabicIndicDigitsAreNotBinary",
+                                  .entry = U"\u0661\u0660",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "ANulCharacterIsNotBinary",
+                                  .entry = Text{U'1', U'\0', U'0'},
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "ALoneSurrogateIsNotBinary",
+                                  .entry = Text{U'1', char32_t{0xDC00}},
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary},
+                      ReadingCase{.name = "OtherDecimalDigitsAreNotBinary",
+                                  .entry = U"1201",
+                                  .outcome = ReadOutcome::NotBinary,
+                                  .message = design_texts::kNotBinary}),
     CaseName{});
 
 // ---------------------------------------------------------------------------
@@ -117,10 +149,10 @@ TEST_P(ConvertingAnEntry, ExplainsItAndGivesItsHexadecimalText) {
     EXPECT_EQ(work.tetrades, U" ");
 
     const HexConversion hex = ConvertToHex(state, work);
-    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + c.plithosText);
-    EXPECT_EQ(hex.messages[1],
-              Text(messages::kZerosAddedBefore) + c.zerosText + Text(messages::kZerosAddedAfter));
-    EXPECT_EQ(hex.messages[2], Text(messages::kBecame) + c.gi);
+    EXPECT_EQ(hex.messages[0], Text(design_texts::kBitsGiven) + c.plithosText);
+    EXPECT_EQ(hex.messages[1], Text(design_texts::kZerosAddedBefore) + c.zerosText +
+                                   Text(design_texts::kZerosAddedAfter));
+    EXPECT_EQ(hex.messages[2], Text(design_texts::kBecame) + c.gi);
     EXPECT_EQ(state.timi, c.timi);
     EXPECT_EQ(state.dekaexa, c.dekaexa);
     EXPECT_EQ(hex.text2, c.dekaexa);
@@ -131,21 +163,76 @@ TEST_P(ConvertingAnEntry, ExplainsItAndGivesItsHexadecimalText) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ConvertingAnEntry,
-    ::testing::Values(HexCase{"OneZeroOneGetsOneZeroAndIsFive", U"101", 3, 4, U"3", U"1", U" 0101",
-                              5, U"5", U" 0101  "},
-                      HexCase{"FourOnesGetNoZerosAndAreF", U"1111", 4, 4, U"4", U"0", U" 1111", 15,
-                              U"F", U" 1111  "},
-                      HexCase{"SixDigitsGetTwoZerosAndMakeTwoGroups", U"110110", 6, 8, U"6", U"2",
-                              U" 00110110", 54, U"36", U" 0011  0110  "},
-                      HexCase{"AOneAndEightZerosMakeThreeGroups", U"100000000", 9, 12, U"9", U"3",
-                              U" 000100000000", 256, U"100", U" 0001  0000  0000  "},
-                      HexCase{"AnEmptyEntryIsZeroWithNoGroups", U"", 0, 0, U"0", U"0", U" ", 0,
-                              U"0", U" "},
-                      HexCase{"ThirtyOnesAre3FFFFFFFInEightGroups", Repeat(U"1", 30), 30, 32, U"30",
-                              U"2", U" 00" + Repeat(U"1", 30), 1073741823, U"3FFFFFFF",
-                              U" 0011  " + Repeat(U"1111  ", 7)},
-                      HexCase{"TypedLeadingZerosStayInTheTextsAndAddNothing", U"0011", 4, 4, U"4",
-                              U"0", U" 0011", 3, U"3", U" 0011  "}),
+    ::testing::Values(HexCase{.name = "OneZeroOneGetsOneZeroAndIsFive",
+                              .entry = U"101",
+                              .plithos = 3,
+                              .mikos = 4,
+                              .plithosText = U"3",
+                              .zerosText = U"1",
+                              .gi = U" 0101",
+                              .timi = 5,
+                              .dekaexa = U"5",
+                              .tetrades = U" 0101  "},
+                      HexCase{.name = "FourOnesGetNoZerosAndAreF",
+                              .entry = U"1111",
+                              .plithos = 4,
+                              .mikos = 4,
+                              .plithosText = U"4",
+                              .zerosText = U"0",
+                              .gi = U" 1111",
+                              .timi = 15,
+                              .dekaexa = U"F",
+                              .tetrades = U" 1111  "},
+                      HexCase{.name = "SixDigitsGetTwoZerosAndMakeTwoGroups",
+                              .entry = U"110110",
+                              .plithos = 6,
+                              .mikos = 8,
+                              .plithosText = U"6",
+                              .zerosText = U"2",
+                              .gi = U" 00110110",
+                              .timi = 54,
+                              .dekaexa = U"36",
+                              .tetrades = U" 0011  0110  "},
+                      HexCase{.name = "AOneAndEightZerosMakeThreeGroups",
+                              .entry = U"100000000",
+                              .plithos = 9,
+                              .mikos = 12,
+                              .plithosText = U"9",
+                              .zerosText = U"3",
+                              .gi = U" 000100000000",
+                              .timi = 256,
+                              .dekaexa = U"100",
+                              .tetrades = U" 0001  0000  0000  "},
+                      HexCase{.name = "AnEmptyEntryIsZeroWithNoGroups",
+                              .entry = U"",
+                              .plithos = 0,
+                              .mikos = 0,
+                              .plithosText = U"0",
+                              .zerosText = U"0",
+                              .gi = U" ",
+                              .timi = 0,
+                              .dekaexa = U"0",
+                              .tetrades = U" "},
+                      HexCase{.name = "ThirtyOnesAre3FFFFFFFInEightGroups",
+                              .entry = Repeat(U"1", 30),
+                              .plithos = 30,
+                              .mikos = 32,
+                              .plithosText = U"30",
+                              .zerosText = U"2",
+                              .gi = U" 00" + Repeat(U"1", 30),
+                              .timi = 1073741823,
+                              .dekaexa = U"3FFFFFFF",
+                              .tetrades = U" 0011  " + Repeat(U"1111  ", 7)},
+                      HexCase{.name = "TypedLeadingZerosStayInTheTextsAndAddNothing",
+                              .entry = U"0011",
+                              .plithos = 4,
+                              .mikos = 4,
+                              .plithosText = U"4",
+                              .zerosText = U"0",
+                              .gi = U" 0011",
+                              .timi = 3,
+                              .dekaexa = U"3",
+                              .tetrades = U" 0011  "}),
     CaseName{});
 
 TEST(ConvertingAnEntry, ShowsTheWorkedExampleMessagesCharacterForCharacter) {
@@ -275,8 +362,9 @@ TEST_P(ReadingALongEntry, IsRefusedAndKeepsEveryDigit) {
     Module1 state;
     BinaryReading work;
     EXPECT_EQ(ReadBinaryEntry(state, work, entry, c.mode), c.outcome);
-    EXPECT_EQ(RefusalMessage(c.outcome),
-              c.outcome == ReadOutcome::NotBinary ? messages::kNotBinary : messages::kTooLong);
+    EXPECT_EQ(RefusalMessage(c.outcome), c.outcome == ReadOutcome::NotBinary
+                                             ? design_texts::kNotBinary
+                                             : design_texts::kTooLong);
     EXPECT_EQ(state.plithos, static_cast<Count>(c.length));
     EXPECT_EQ(state.mikos, c.mikos);
     ASSERT_EQ(state.psifia.size(), static_cast<std::size_t>(c.mikos) + 1);
@@ -295,19 +383,42 @@ TEST_P(ReadingALongEntry, IsRefusedAndKeepsEveryDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, ReadingALongEntry,
-    ::testing::Values(LongCase{"TheLongestConversionCountWithZeros", ReadMode::Conversion, 32764,
-                               false, ReadOutcome::TooLong, 32764},
-                      LongCase{"AConversionCountWhoseZerosPass16Bits", ReadMode::Conversion, 32765,
-                               false, ReadOutcome::TooLong, 32768},
-                      LongCase{"TheLongestComplementCountIn16Bits", ReadMode::Complement, 32767,
-                               false, ReadOutcome::TooLong, 32767},
-                      LongCase{"AComplementCountPast16Bits", ReadMode::Complement, 32768, false,
-                               ReadOutcome::TooLong, 32768},
-                      LongCase{"TenMillionOnesForConversionAreTooLong", ReadMode::Conversion,
-                               10'000'001, false, ReadOutcome::TooLong, 10'000'004},
-                      LongCase{"TenMillionCharactersStartingWithALetterAreNotBinary",
-                               ReadMode::Complement, 10'000'000, true, ReadOutcome::NotBinary,
-                               10'000'000}),
+    ::testing::Values(LongCase{.name = "TheLongestConversionCountWithZeros",
+                               .mode = ReadMode::Conversion,
+                               .length = 32764,
+                               .letterFirst = false,
+                               .outcome = ReadOutcome::TooLong,
+                               .mikos = 32764},
+                      LongCase{.name = "AConversionCountWhoseZerosPass16Bits",
+                               .mode = ReadMode::Conversion,
+                               .length = 32765,
+                               .letterFirst = false,
+                               .outcome = ReadOutcome::TooLong,
+                               .mikos = 32768},
+                      LongCase{.name = "TheLongestComplementCountIn16Bits",
+                               .mode = ReadMode::Complement,
+                               .length = 32767,
+                               .letterFirst = false,
+                               .outcome = ReadOutcome::TooLong,
+                               .mikos = 32767},
+                      LongCase{.name = "AComplementCountPast16Bits",
+                               .mode = ReadMode::Complement,
+                               .length = 32768,
+                               .letterFirst = false,
+                               .outcome = ReadOutcome::TooLong,
+                               .mikos = 32768},
+                      LongCase{.name = "TenMillionOnesForConversionAreTooLong",
+                               .mode = ReadMode::Conversion,
+                               .length = 10'000'001,
+                               .letterFirst = false,
+                               .outcome = ReadOutcome::TooLong,
+                               .mikos = 10'000'004},
+                      LongCase{.name = "TenMillionCharactersStartingWithALetterAreNotBinary",
+                               .mode = ReadMode::Complement,
+                               .length = 10'000'000,
+                               .letterFirst = true,
+                               .outcome = ReadOutcome::NotBinary,
+                               .mikos = 10'000'000}),
     CaseName{});
 
 TEST(ConvertingAnEntry, AfterALongRefusedReadingStaysSafe) {
@@ -333,7 +444,7 @@ TEST(ConvertingAnEntry, AfterALongRefusedReadingStaysSafe) {
     hex = ConvertToHex(state, work);
     EXPECT_TRUE(std::isinf(state.timi));
     EXPECT_EQ(hex.text2, U"") << "an infinite value has no hexadecimal text";
-    EXPECT_EQ(hex.messages[0], Text(messages::kBitsGiven) + U"2000");
+    EXPECT_EQ(hex.messages[0], Text(design_texts::kBitsGiven) + U"2000");
     EXPECT_EQ(hex.text3.size(), std::size_t{1 + 6 * 2000 / 4});
 }
 
@@ -358,14 +469,17 @@ TEST_P(HexTextOf, IsUpperCaseWithoutLeadingZeros) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, HexTextOf,
-    ::testing::Values(HexTextCase{"ZeroIsASingleZero", 0, U"0"},
-                      HexTextCase{"NineIsOneDigit", 9, U"9"}, HexTextCase{"TenIsA", 10, U"A"},
-                      HexTextCase{"FifteenIsF", 15, U"F"},
-                      HexTextCase{"SixteenIsOneZero", 16, U"10"},
-                      HexTextCase{"MixedDigitsAreUpperCase", 0xABCDEF01, U"ABCDEF01"},
-                      HexTextCase{"TheLargestAcceptedValue", 0x3FFFFFFF, U"3FFFFFFF"},
-                      HexTextCase{"TheLargestWholeNumber",
-                                  std::numeric_limits<std::uint64_t>::max(), U"FFFFFFFFFFFFFFFF"}),
+    ::testing::Values(
+        HexTextCase{.name = "ZeroIsASingleZero", .value = 0, .text = U"0"},
+        HexTextCase{.name = "NineIsOneDigit", .value = 9, .text = U"9"},
+        HexTextCase{.name = "TenIsA", .value = 10, .text = U"A"},
+        HexTextCase{.name = "FifteenIsF", .value = 15, .text = U"F"},
+        HexTextCase{.name = "SixteenIsOneZero", .value = 16, .text = U"10"},
+        HexTextCase{.name = "MixedDigitsAreUpperCase", .value = 0xABCDEF01, .text = U"ABCDEF01"},
+        HexTextCase{.name = "TheLargestAcceptedValue", .value = 0x3FFFFFFF, .text = U"3FFFFFFF"},
+        HexTextCase{.name = "TheLargestWholeNumber",
+                    .value = std::numeric_limits<std::uint64_t>::max(),
+                    .text = U"FFFFFFFFFFFFFFFF"}),
     CaseName{});
 
 } // namespace

@@ -37,13 +37,21 @@ TEST_P(ExpandingAText, WritesOneTermPerCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, ExpandingAText,
     ::testing::Values(
-        ExpansionCase{"OneZeroOneOne", U"1011", U"1*2^ 3+  0*2^ 2+  1*2^ 1+  1*2^ 0+  "},
-        ExpansionCase{"ASingleOne", U"1", U"1*2^ 0+  "},
-        ExpansionCase{"LeadingZerosGetTermsToo", U"0001", U"0*2^ 3+  0*2^ 2+  0*2^ 1+  1*2^ 0+  "},
-        ExpansionCase{"AnEmptyTextHasNoTerms", U"", U""},
-        ExpansionCase{"ALetterIsCopiedIntoItsTerm", U"1a", U"1*2^ 1+  a*2^ 0+  "},
-        ExpansionCase{"AnyCharacterIsCopiedUnchanged", Text{U'\0', char32_t{0xD800}, U'Σ'},
-                      Text{U'\0'} + U"*2^ 2+  " + Text{char32_t{0xD800}} + U"*2^ 1+  Σ*2^ 0+  "}),
+        ExpansionCase{.name = "OneZeroOneOne",
+                      .dosmeno = U"1011",
+                      .anaptyxi = U"1*2^ 3+  0*2^ 2+  1*2^ 1+  1*2^ 0+  "},
+        ExpansionCase{.name = "ASingleOne", .dosmeno = U"1", .anaptyxi = U"1*2^ 0+  "},
+        ExpansionCase{.name = "LeadingZerosGetTermsToo",
+                      .dosmeno = U"0001",
+                      .anaptyxi = U"0*2^ 3+  0*2^ 2+  0*2^ 1+  1*2^ 0+  "},
+        ExpansionCase{.name = "AnEmptyTextHasNoTerms", .dosmeno = U"", .anaptyxi = U""},
+        ExpansionCase{.name = "ALetterIsCopiedIntoItsTerm",
+                      .dosmeno = U"1a",
+                      .anaptyxi = U"1*2^ 1+  a*2^ 0+  "},
+        ExpansionCase{.name = "AnyCharacterIsCopiedUnchanged",
+                      .dosmeno = Text{U'\0', char32_t{0xD800}, U'Σ'},
+                      .anaptyxi = Text{U'\0'} + U"*2^ 2+  " + Text{char32_t{0xD800}} +
+                                  U"*2^ 1+  Σ*2^ 0+  "}),
     CaseName{});
 
 TEST(ExpandingAText, OfTwelveCharactersStartsWithATwoDigitExponent) {
@@ -101,16 +109,18 @@ TEST_P(TimiTextOf, IsItsDecimalDigitsOnly) {
     EXPECT_EQ(TimiText(GetParam().timi), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TimiTextOf,
-                         ::testing::Values(TimiCase{"ZeroIsASingleZero", 0, U"0"},
-                                           TimiCase{"NegativeZeroIsAlsoZero", -0.0, U"0"},
-                                           TimiCase{"ElevenIsTwoDigits", 11, U"11"},
-                                           TimiCase{"AMillionHasNoGrouping", 1'000'000, U"1000000"},
-                                           TimiCase{"TheLargestValueHasNoExponent", 1073741823,
-                                                    U"1073741823"},
-                                           TimiCase{"TwoToTheSixtyFourIsWrittenInFull",
-                                                    std::ldexp(1.0, 64), U"18446744073709551616"}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Values, TimiTextOf,
+    ::testing::Values(
+        TimiCase{.name = "ZeroIsASingleZero", .timi = 0, .text = U"0"},
+        TimiCase{.name = "NegativeZeroIsAlsoZero", .timi = -0.0, .text = U"0"},
+        TimiCase{.name = "ElevenIsTwoDigits", .timi = 11, .text = U"11"},
+        TimiCase{.name = "AMillionHasNoGrouping", .timi = 1'000'000, .text = U"1000000"},
+        TimiCase{.name = "TheLargestValueHasNoExponent", .timi = 1073741823, .text = U"1073741823"},
+        TimiCase{.name = "TwoToTheSixtyFourIsWrittenInFull",
+                 .timi = std::ldexp(1.0, 64),
+                 .text = U"18446744073709551616"}),
+    CaseName{});
 
 } // namespace
 } // namespace logic

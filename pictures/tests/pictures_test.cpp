@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -137,6 +138,17 @@ private slots:
             expected << QString::fromLatin1(d.name) + QStringLiteral(".svg");
         expected.sort();
         QCOMPARE(QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name), expected);
+    }
+
+    // The start screen's credits name the version the build was made for.
+    void theCreditsNameTheBuildsVersion() {
+        QFile file(pictures::path(QStringLiteral("form3-credits")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QVERIFY2(svg.contains(QStringLiteral(u"ΕΚΔΟΣΗ ") + QStringLiteral(ARITHMISI_SHORT_VERSION) +
+                              QStringLiteral("</text>")),
+                 qPrintable(svg));
+        QVERIFY(!svg.contains(QLatin1Char('@')));
     }
 
     void loadsAtItsNaturalSize_data() { table(); }

@@ -1,11 +1,13 @@
 // The decimal screen, opened the way a student opens it: the start screen's
 // start button, then the main screen's decimal-conversion button.
 #include "screens/Form3.h"
-#include "screens/captions.h"
 #include "screens/dekadikosFrm.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
+#include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/decimal_page.h"
+#include "tests/support/prompts.h"
 #include "tests/support/twips.h"
 
 #include <QApplication>
@@ -19,58 +21,43 @@ using testing_support::control;
 
 namespace {
 
-const QString kNotDecimal = QStringLiteral(u"ΠΡΟΣΟΧΗ ΔΕ ΔΩΣΑΤΕ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ");
-const QString kTooBig = QStringLiteral(u" ΠΡΟΣΟΧΗ ΔΩΣΑΤΕ ΠΟΛΥ ΜΕΓΑΛΟ ΑΡΙΘΜΟ");
+using testing_support::kNotDecimal;
+using testing_support::kTooBig;
 
-// Types `text` key by key, each key carrying its own character, so that
-// characters outside Latin-1 arrive as a keyboard would send them.
-void type(QWidget* box, const QString& text) {
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
+using Boxes = testing_support::DecimalPage::Boxes;
 
-// The three boxes, entry first.
-struct Boxes {
-    QString dekad, binar, hexa;
-    bool operator==(const Boxes&) const = default;
-};
+} // namespace
 
+namespace testing_support {
 char* toString(const Boxes& b) {
     return QTest::toString(QStringLiteral("dekadTxt \"%1\", BinarTxt \"%2\", hexaTxt \"%3\"")
                                .arg(b.dekad, b.binar, b.hexa));
 }
+} // namespace testing_support
+
+namespace {
 
 class DecimalRun {
 public:
-    DecimalRun() {
-        program().startScreen().show();
-        QTest::mouseClick(control<QPushButton>(program().startScreen(), "Command1"),
-                          Qt::LeftButton);
-        openFromMainScreen();
-    }
+    DecimalRun()
+        : page_(testing_support::DecimalPage::opened(put_)) {}
 
     screens::Program& program() { return put_.program(); }
     forms::Runtime& runtime() { return put_.runtime(); }
     testing_support::MessageBoxes& boxes() { return put_.boxes(); }
     screens::dekadikosFrm& screen() { return program().decimalScreen(); }
 
-    void openFromMainScreen() {
-        QTest::mouseClick(control<QPushButton>(program().mainScreen(), "Command6"), Qt::LeftButton);
-    }
+    void openFromMainScreen() { testing_support::MainPage(put_).openDecimal(); }
 
     forms::TextBox* box(const char* name) { return control<forms::TextBox>(screen(), name); }
     QPushButton* button(const char* name) { return control<QPushButton>(screen(), name); }
 
-    void enter(const QString& entry) {
-        box("dekadTxt")->clear();
-        type(box("dekadTxt"), entry);
-    }
-    Boxes shown() {
-        return {box("dekadTxt")->text(), box("BinarTxt")->text(), box("hexaTxt")->text()};
-    }
+    void enter(const QString& entry) { page_.enter(entry); }
+    Boxes shown() { return page_.shown(); }
 
 private:
     testing_support::ProgramUnderTest put_;
+    testing_support::DecimalPage page_;
 };
 
 } // namespace
@@ -107,17 +94,20 @@ void DekadikosTest::captionsFontsAndColours_data() {
     QTest::addColumn<QString>("caption"); // labels and buttons
     QTest::addColumn<int>("pixelSize");   // points * 4 / 3
     QTest::addColumn<QColor>("colour");   // invalid: the window system's
-    namespace caps = captions::dekadikos;
+    using testing_support::caption;
     const QColor prompt(128, 0, 0);
-    QTest::newRow("Label2") << "Label2" << caps::kBinaryResult << 16 << prompt;
+    QTest::newRow("Label2") << "Label2" << caption("dekadikosFrm", "Label2") << 16 << prompt;
     QTest::newRow("BinarTxt") << "BinarTxt" << QString() << 13 << QColor();
-    QTest::newRow("transformCmd") << "transformCmd" << caps::kConvert << 16 << QColor();
-    QTest::newRow("Label1") << "Label1" << caps::kEnterDecimal << 16 << prompt;
+    QTest::newRow("transformCmd") << "transformCmd" << caption("dekadikosFrm", "transformCmd") << 16
+                                  << QColor();
+    QTest::newRow("Label1") << "Label1" << caption("dekadikosFrm", "Label1") << 16 << prompt;
     QTest::newRow("dekadTxt") << "dekadTxt" << QString() << 16 << QColor(192, 0, 0);
-    QTest::newRow("lblhexa") << "lblhexa" << caps::kHexResult << 16 << prompt;
+    QTest::newRow("lblhexa") << "lblhexa" << caption("dekadikosFrm", "lblhexa") << 16 << prompt;
     QTest::newRow("hexaTxt") << "hexaTxt" << QString() << 16 << QColor(0, 128, 0);
-    QTest::newRow("Command1") << "Command1" << caps::kNewData << 16 << QColor();
-    QTest::newRow("Command2") << "Command2" << caps::kOk << 18 << QColor();
+    QTest::newRow("Command1") << "Command1" << caption("dekadikosFrm", "Command1") << 16
+                              << QColor();
+    QTest::newRow("Command2") << "Command2" << caption("dekadikosFrm", "Command2") << 18
+                              << QColor();
 }
 
 void DekadikosTest::captionsFontsAndColours() {
@@ -157,7 +147,7 @@ void DekadikosTest::captionsFontsAndColours() {
 void DekadikosTest::binaryBoxExplainsTheHalvingInItsTooltip() {
     DecimalRun run;
     const QString tip = run.box("BinarTxt")->toolTip();
-    QCOMPARE(tip, captions::dekadikos::kBinaryTip);
+    QCOMPARE(tip, testing_support::prompt(design_texts::kBinaryTip));
     QCOMPARE(tip.size(), 161);
     QVERIFY(run.box("dekadTxt")->toolTip().isEmpty());
     QVERIFY(run.box("hexaTxt")->toolTip().isEmpty());
@@ -316,8 +306,8 @@ void DekadikosTest::refusedEntriesShowTheMessageOverTheOldBoxes() {
 
 void DekadikosTest::typedResultsAreOverwritten() {
     DecimalRun run;
-    type(run.box("BinarTxt"), QStringLiteral("abc"));
-    type(run.box("hexaTxt"), QStringLiteral("12a"));
+    testing_support::typeText(run.box("BinarTxt"), QStringLiteral("abc"));
+    testing_support::typeText(run.box("hexaTxt"), QStringLiteral("12a"));
     QCOMPARE(run.box("hexaTxt")->text(), QStringLiteral("12a"));
     run.enter(QStringLiteral("10"));
     ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
@@ -374,7 +364,7 @@ void DekadikosTest::showingItAgainKeepsItsBoxes() {
     run.enter(QStringLiteral("5"));
     ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
     QPointer<QWidget> first = run.screen().widget();
-    type(run.box("dekadTxt"), QStringLiteral("7"));
+    testing_support::typeText(run.box("dekadTxt"), QStringLiteral("7"));
     run.openFromMainScreen();
     QCOMPARE(run.screen().widget(), first.data());
     QCOMPARE(run.shown(), (Boxes{"57", "101", "5"}));

@@ -2,16 +2,16 @@
 // them: start screen, main screen, a conversion with its three explanations,
 // the methods button, then the menu's buttons.
 #include "logic/conversions.h"
-#include "logic/messages.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
 #include "screens/Form5.h"
 #include "screens/TablePicture.h"
-#include "screens/captions.h"
 #include "screens/sarvon.h"
-#include "screens/text.h"
+#include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/methods_pages.h"
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -28,16 +28,7 @@ using testing_support::ProgramUnderTest;
 
 namespace {
 
-QString q(std::u32string_view text) {
-    return screens::toQString(text);
-}
-
-QStringList explanations(int bits, int zeros, const QString& padded) {
-    return {q(logic::messages::kBitsGiven) + QString::number(bits),
-            q(logic::messages::kZerosAddedBefore) + QString::number(zeros) +
-                q(logic::messages::kZerosAddedAfter),
-            q(logic::messages::kBecame) + QLatin1Char(' ') + padded};
-}
+using testing_support::explanations;
 
 // What a method screen shows for one converted entry.
 struct Shown {
@@ -84,18 +75,14 @@ private:
     }
 
     void openMainScreen() {
-        p->program().startScreen().show();
-        click(p->program().startScreen(), "Command1");
+        testing_support::MainPage::opened(*p);
         QVERIFY(main().isVisible());
     }
 
     // Types the entry on the main screen and converts it, answering the
     // three explanations.
     void convert(const QString& entry, int zeros, const QString& padded) {
-        box(main(), "Text1")->clear();
-        QTest::keyClicks(box(main(), "Text1"), entry);
-        p->boxes().expect(explanations(int(entry.size()), zeros, padded));
-        ANSWERED_CLICK(p->boxes(), button(main(), "Command1"));
+        testing_support::MainPage(*p).convert(entry, explanations(entry.size(), zeros, padded));
     }
     void convert10101() { convert("10101", 3, "00010101"); }
     void convert110110() { convert("110110", 2, "00110110"); }
@@ -304,7 +291,7 @@ private slots:
         target->setFocus();
         target->end(false);
         QTest::keyClick(target, Qt::Key_Backspace);
-        QTest::keyClicks(target, "01x");
+        testing_support::typeText(target, QStringLiteral("01x"));
         QCOMPARE(target->text(), locked ? before : before.chopped(1) + "01x");
     }
 
@@ -459,11 +446,12 @@ private slots:
     // ---- the table picture
 
     void theTableCellsHoldTheHeadsAndTheSixteenValues() {
-        namespace caps = captions::form1;
+        using testing_support::prompt;
+        const auto& heads = design_texts::kTableHeads;
         QCOMPARE((QStringList{screens::TablePicture::cellText(0, 0),
                               screens::TablePicture::cellText(0, 1),
                               screens::TablePicture::cellText(0, 2)}),
-                 (QStringList{caps::kDecimalHead, caps::kHexHead, caps::kBinaryHead}));
+                 (QStringList{prompt(heads[0]), prompt(heads[1]), prompt(heads[2])}));
         const QStringList hex = QString("0123456789ABCDEF").split("", Qt::SkipEmptyParts);
         const QStringList binary{"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
                                  "1000", "1001", "1010", "1011", "1100", "1101", "1110", "1111"};

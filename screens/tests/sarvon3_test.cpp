@@ -1,11 +1,13 @@
 // The complement screen, reached the way a student reaches it: the start
 // screen's start button, an entry on the main screen, its complement button.
 #include "screens/Form3.h"
-#include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
 #include "screens/sarvon3.h"
+#include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/complement_page.h"
+#include "tests/support/prompts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,11 +22,7 @@ namespace {
 // The student's way in: the start screen, its start button, the main screen.
 class ComplementRun {
 public:
-    ComplementRun() {
-        program().startScreen().show();
-        QTest::mouseClick(control<forms::Button>(program().startScreen(), "Command1"),
-                          Qt::LeftButton);
-    }
+    ComplementRun() { testing_support::StartPage(put_).start(); }
 
     screens::Program& program() { return put_.program(); }
     testing_support::MessageBoxes& boxes() { return put_.boxes(); }
@@ -32,10 +30,9 @@ public:
 
     // The main screen's entry box gets exactly `entry`, typed key by key.
     void enter(const QString& entry) {
-        auto* text1 = control<forms::TextBox>(program().mainScreen(), "Text1");
-        text1->clear();
-        QTest::keyClicks(text1, entry);
-        QCOMPARE(text1->text(), entry);
+        testing_support::MainPage main(put_);
+        main.enter(entry);
+        QCOMPARE(main.controls().Text1->text(), entry);
     }
     QPushButton* complementButton() {
         return control<QPushButton>(program().mainScreen(), "Command4");
@@ -85,9 +82,9 @@ void Sarvon3Test::captionsFontsAndColours() {
     auto* label1 = control<QLabel>(run.screen(), "Label1");
     auto* label2 = control<QLabel>(run.screen(), "Label2");
     // The first word: Latin T and O above, Greek Tau and Omicron below.
-    QCOMPARE(label1->text(), captions::sarvon3::kOnes);
+    QCOMPARE(label1->text(), testing_support::caption("sarvon3", "Label1"));
     QCOMPARE(label1->text().left(2), QStringLiteral("TO"));
-    QCOMPARE(label2->text(), captions::sarvon3::kTwos);
+    QCOMPARE(label2->text(), testing_support::caption("sarvon3", "Label2"));
     QCOMPARE(label2->text().left(2), QStringLiteral(u"ΤΟ"));
 
     const QList<QWidget*> textBearing = {label1, run.box("Text1"), label2, run.box("Text2")};
@@ -307,7 +304,7 @@ void Sarvon3Test::onlyTheTwosComplementIsLocked() {
     ANSWERED_CLICK(run.boxes(), run.complementButton());
 
     // The student may type into Text1; nothing reads it back.
-    QTest::keyClicks(run.box("Text1"), QStringLiteral("9"));
+    testing_support::typeText(run.box("Text1"), QStringLiteral("9"));
     QCOMPARE(run.box("Text1")->text(), QStringLiteral("10019"));
     ANSWERED_CLICK(run.boxes(), run.complementButton());
     QCOMPARE(run.box("Text1")->text(), QStringLiteral("10019"));
@@ -316,7 +313,7 @@ void Sarvon3Test::onlyTheTwosComplementIsLocked() {
     forms::TextBox* text2 = run.box("Text2");
     QVERIFY(text2->isReadOnly());
     QCOMPARE(text2->cursor().shape(), Qt::ForbiddenCursor);
-    QTest::keyClicks(text2, QStringLiteral("7"));
+    testing_support::typeText(text2, QStringLiteral("7"));
     QTest::keyClick(text2, Qt::Key_Backspace);
     QCOMPARE(text2->text(), QStringLiteral("1010"));
     text2->selectAll();

@@ -7,6 +7,7 @@
 #include "screens/sarvon3.h"
 #include "screens/text.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/main_page.h"
 #include "tests/support/prompts.h"
 
 #include <QApplication>
@@ -41,23 +42,18 @@ private:
 
     // The way a student gets here: the start screen's start button.
     void openMainScreen() {
-        p->program().startScreen().show();
-        QTest::mouseClick(control<forms::Button>(p->program().startScreen(), "Command1"),
-                          Qt::LeftButton);
+        testing_support::MainPage::opened(*p);
         QVERIFY(main().isVisible());
         QVERIFY(QTest::qWaitForWindowActive(main().widget()));
     }
 
     void type(const char* boxName, const QString& text) {
-        box(boxName)->clear();
-        testing_support::typeText(box(boxName), text);
+        testing_support::Page::enter(box(boxName), text);
     }
 
     // Converts an entry, answering the three explanations.
     void convert(const QString& entry, const QStringList& messages) {
-        type("Text1", entry);
-        p->boxes().expect(messages);
-        ANSWERED_CLICK(p->boxes(), button("Command1"));
+        testing_support::MainPage(*p).convert(entry, messages);
     }
 
 private slots:

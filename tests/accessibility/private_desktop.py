@@ -77,7 +77,7 @@ class PrivateDesktop:
                    XDG_CACHE_HOME=os.path.join(h, "cache"),
                    XDG_STATE_HOME=os.path.join(h, "state"),
                    NO_AT_BRIDGE="0", GTK_MODULES="gail:atk-bridge",
-                   LANG="el_GR.UTF-8", LC_ALL="C.UTF-8")
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.env = env
         try:
             self._start_x()
@@ -95,13 +95,20 @@ class PrivateDesktop:
     def _start_x(self):
         r, w = os.pipe()
         self._spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0",
-                             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+                             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp",
+                             "-noreset"],
                     pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         try:
             self.env["DISPLAY"] = ":" + _read_line_from(r, 20)
         finally:
             os.close(r)
+        deadline = time.monotonic() + 20
+        while subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
+                             capture_output=True).returncode != 0:
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"the X server on {self.env['DISPLAY']} never answered")
+            time.sleep(0.1)
 
     def _start_session_bus(self):
         r, w = os.pipe()
@@ -134,19 +141,31 @@ class PrivateDesktop:
     def _start_window_manager(self):
         # A desktop has one: it gives the focus back to a window when a
         # message box over it closes.
-        self._spawn("openbox", ["openbox", "--sm-disable"],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 20
+        log = os.path.join(self.home.name, "openbox.log")
+        with open(log, "w") as out:
+            wm = self._spawn("openbox", ["openbox", "--sm-disable"], stdout=out,
+                             stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + 30
         while subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                              capture_output=True, text=True).stdout.find("window id") < 0:
-            if time.monotonic() > deadline:
-                raise TimeoutError("the window manager never started")
+            if wm.poll() is not None or time.monotonic() > deadline:
+                with open(log) as f:
+                    raise TimeoutError(f"the window manager never started: {f.read()[-2000:]}")
             time.sleep(0.1)
 
     def start_program(self, argv, extra_env=None):
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1")
+        # The bus says accessibility is on (the launcher was told so); the
+        # variable makes Qt take it so even when that answer comes late.
+        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.update(extra_env or {})
-        return self._spawn(os.path.basename(argv[0]), argv, env=env)
+        self.program_log = os.path.join(self.home.name, "program.log")
+        with open(self.program_log, "w") as out:
+            return self._spawn(os.path.basename(argv[0]), argv, env=env, stdout=out,
+                               stderr=subprocess.STDOUT)
+
+    def program_output(self):
+        with open(self.program_log, errors="replace") as f:
+            return f.read()[-3000:]
 
     def spawn(self, name, argv, **kw):
         return self._spawn(name, argv, **kw)

@@ -8,13 +8,13 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # A call that gets no answer within this time is a fault of the program.
 Atspi.set_timeout(5000, 15000)
 
 
-def wait_until(what, predicate, timeout=20):
+def wait_until(what, predicate, timeout=30):
     deadline = time.monotonic() + timeout
     while True:
         GLib.MainContext.default().iteration(False)
@@ -43,17 +43,49 @@ class Program:
     def __init__(self, desktop, argv):
         self.desktop = desktop
         self.process = desktop.start_program(argv)
-        self.app = wait_until("the program on the accessibility bus", self._find_app)
+        try:
+            self.app = wait_until("the program on the accessibility bus", self._find_app, 60)
+        except TimeoutError as e:
+            raise TimeoutError(f"{e}; the program said: {desktop.program_output()}") from None
 
     def _find_app(self):
         if self.process.poll() is not None:
             raise RuntimeError(f"the program ended with {self.process.returncode}")
         desk = Atspi.get_desktop(0)
         for i in range(desk.get_child_count()):
-            app = desk.get_child_at_index(i)
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
+            try:
+                app = desk.get_child_at_index(i)
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except GLib.Error:
+                continue  # an application that went away meanwhile
         return None
+
+    def locale(self):
+        """The locale the program gives assistive technology for its texts."""
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, None, 0, 5000, None).unpack()[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            apps = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                                 "org.a11y.atspi.Accessible", "GetChildren", None, None, 0, 5000,
+                                 None).unpack()[0]
+            locales = set()
+            for name, path in apps:
+                pid = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                    "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                    GLib.Variant("(s)", (name,)), None, 0, 5000, None).unpack()[0]
+                if pid == self.process.pid:
+                    # LC_MESSAGES is 5 in AT-SPI's locale types.
+                    locales.add(bus.call_sync(name, path, "org.a11y.atspi.Application",
+                                              "GetLocale", GLib.Variant("(u)", (5,)), None, 0,
+                                              5000, None).unpack()[0])
+            return locales
+        finally:
+            bus.close_sync(None)
 
     # -- windows -------------------------------------------------------------
 

@@ -9,6 +9,17 @@ import shutil
 import subprocess
 import time
 
+ORCA_LAUNCHER = """\
+import importlib.machinery, sys, types
+loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
+launcher = types.ModuleType(loader.name)
+loader.exec_module(launcher)
+launcher.otherOrcas = lambda: []
+launcher.setProcessName = lambda name: None
+sys.argv[0] = "orca"
+sys.exit(launcher.main())
+"""
+
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?(?:\{[^{}]*\})?$", re.M)
 
 
@@ -19,7 +30,7 @@ class ScreenReader:
         self.log_path = os.path.join(desktop.home.name, "orca-debug.log")
         self.orca = None
 
-    def start(self, timeout=40):
+    def start(self, timeout=60):
         h = self.desktop.home.name
         env = self.desktop.env
         # Sound goes nowhere: every program that opens the default ALSA
@@ -47,12 +58,36 @@ class ScreenReader:
 
         prefs = os.path.join(h, "orca-prefs")
         os.makedirs(prefs)
-        self.orca = self.desktop.spawn(
-            "orca", ["orca", "--replace", "-u", prefs, "--debug-file", self.log_path],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Orca reads this at start; its log then reaches the file line by
+        # line, so what it has said can be read while it runs.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write("import orca.debug\n"
+                    "if orca.debug.debugFile:\n"
+                    "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        # Orca's own launcher ends every other Orca of the user with --replace,
+        # and refuses to start beside one without it; this one runs the same
+        # launcher under a name of its own, so that it neither ends nor minds
+        # the student's Orca, nor that of another test.
+        launcher = os.path.join(h, "private-orca.py")
+        with open(launcher, "w") as f:
+            f.write(ORCA_LAUNCHER)
+        self.errors_path = os.path.join(h, "orca-errors.log")
+        with open(self.errors_path, "w") as errors:
+            self.orca = self.desktop.spawn(
+                "orca", ["/usr/bin/python3", launcher, "-u", prefs, "--debug-file",
+                         self.log_path],
+                stdout=errors, stderr=subprocess.STDOUT)
         # Ready once it has spoken its welcome.
         self.wait_for(lambda text: "Screen reader on" in text or "orca" in text.lower(),
                       timeout, what="Orca to start")
+
+    def keep_log(self):
+        # For a reader of a failed run: ARITHMISI_ORCA_LOG names where the
+        # whole debug log of Orca goes.
+        target = os.environ.get("ARITHMISI_ORCA_LOG")
+        if target:
+            shutil.copyfile(self.log_path, target)
+            shutil.copyfile(self.errors_path, target + ".errors")
 
     def log(self):
         try:

@@ -218,6 +218,9 @@ def one_run(argv, run, first):
         windows = check_windows(program)
         if first:
             check_pictures(windows)
+            # The texts are Greek, whatever the locale the program was started in.
+            locales = program.locale()
+            check(locales == {"el_GR"}, f"the program's locale: {locales}")
         expected = {
             ("main", ENTRY): run["binary"], ("main", HEX): run["hex"],
             ("complement", ONES): run["ones"], ("complement", TWOS): run["twos"],

@@ -450,7 +450,7 @@ private slots:
         QVERIFY(program.mainScreen().isVisible());
         QVERIFY(QTest::qWaitForWindowActive(program.mainScreen().widget()));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("110110"));
+        testing_support::typeText(QApplication::focusWidget(), QStringLiteral("110110"));
         // Enter presses nothing, on the main keys or on the keypad.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);

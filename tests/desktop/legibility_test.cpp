@@ -154,6 +154,21 @@ void renderAllWindows(std::map<QString, Rendering>& renderings) {
             focus->clearFocus();
         renderings[window->designName()] = drawn(form);
     }
+
+    // The focus and the selection: the main screen with its entry selected,
+    // and with the focus moved on to a button by the keyboard (the style
+    // draws a focus frame then).
+    QWidget* main = program.mainScreen().widget();
+    program.mainScreen().show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    entry->setFocus();
+    entry->selectAll();
+    renderings[QStringLiteral("sarvon, entry selected")] = drawn(main);
+    // Text1 -> Text2 -> Command4, as a keyboard user goes.
+    QTest::keyClick(entry, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command4"));
+    renderings[QStringLiteral("sarvon, button focused")] = drawn(main);
 }
 
 } // namespace
@@ -168,9 +183,12 @@ private:
 private slots:
     void initTestCase() {
         light_ = QApplication::palette();
+        // A caret that does not blink, so that both renderings of a box that
+        // has the focus show it.
+        QApplication::setCursorFlashTime(0);
         renderAllWindows(onLight_);
-        // The seven windows and the message box.
-        QCOMPARE(onLight_.size(), std::size_t(8));
+        // The seven windows, the message box, the main screen twice more.
+        QCOMPARE(onLight_.size(), std::size_t(10));
     }
 
     void cleanup() { QApplication::setPalette(light_); }
@@ -199,6 +217,22 @@ private slots:
         QCOMPARE(onDark.size(), onLight_.size());
 
         QStringList faded;
+        const auto compare = [&faded](const QString& where, const Ink& ink, const QImage& light,
+                                      const QImage& dark, const QRect& area) {
+            const Contrast before = ink.contrastIn(light, area);
+            const Contrast after = ink.contrastIn(dark, area);
+            const QString figures = QStringLiteral("%1: %2 : 1 (edges %3 : 1) on light, "
+                                                   "%4 : 1 (edges %5 : 1) on dark")
+                                        .arg(where)
+                                        .arg(before.body, 0, 'f', 2)
+                                        .arg(before.edges, 0, 'f', 2)
+                                        .arg(after.body, 0, 'f', 2)
+                                        .arg(after.edges, 0, 'f', 2);
+            qInfo("%s", qPrintable(figures));
+            // A little room for rounding in the softened edges.
+            if (after.body < before.body * 0.95 || after.edges < before.edges * 0.95)
+                faded << figures;
+        };
         for (const auto& [window, light] : onLight_) {
             const Rendering& dark = onDark.at(window);
             QCOMPARE(dark.image.size(), light.image.size());
@@ -210,21 +244,26 @@ private slots:
                     faded << where + QStringLiteral(" draws nothing even on the light theme");
                     continue;
                 }
-                const Contrast before = ink.contrastIn(light.image, area);
-                const Contrast after = ink.contrastIn(dark.image, area);
-                const QString figures = QStringLiteral("%1: %2 : 1 (edges %3 : 1) on light, "
-                                                       "%4 : 1 (edges %5 : 1) on dark")
-                                            .arg(where)
-                                            .arg(before.body, 0, 'f', 2)
-                                            .arg(before.edges, 0, 'f', 2)
-                                            .arg(after.body, 0, 'f', 2)
-                                            .arg(after.edges, 0, 'f', 2);
-                qInfo("%s", qPrintable(figures));
-                // A little room for rounding in the softened edges.
-                if (after.body < before.body * 0.95 || after.edges < before.edges * 0.95)
-                    faded << figures;
+                compare(where, ink, light.image, dark.image, area);
             }
         }
+
+        // The focus frame: the pixels that focusing a button changes on the
+        // light theme stand out as much on the dark one.
+        const Rendering& unfocused = onLight_.at(QStringLiteral("sarvon"));
+        const Rendering& focused = onLight_.at(QStringLiteral("sarvon, button focused"));
+        QRect button;
+        for (const auto& [name, area] : focused.controls)
+            if (name == QLatin1String("Command4"))
+                button = area;
+        Ink frame;
+        for (int y = button.top(); y <= button.bottom(); ++y)
+            for (int x = button.left(); x <= button.right(); ++x)
+                if (unfocused.image.pixel(x, y) != focused.image.pixel(x, y))
+                    frame.points << QPoint(x, y);
+        QVERIFY2(!frame.points.isEmpty(), "a focused button looks like any other");
+        compare(QStringLiteral("sarvon.Command4's focus frame"), frame, focused.image,
+                onDark.at(QStringLiteral("sarvon, button focused")).image, button);
         QVERIFY2(faded.isEmpty(), qPrintable(faded.join(QLatin1Char('\n'))));
     }
 };

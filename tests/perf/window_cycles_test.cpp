@@ -9,10 +9,12 @@
 #include <QPixmapCache>
 #include <QtTest>
 
+#include <cstddef>
 #include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' allocator keeps its own count (their runtime provides it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

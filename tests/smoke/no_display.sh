@@ -8,12 +8,16 @@ session_start
 program="$1"
 fail() { session_fail "$@"; }
 
-# An X server that is gone: the display number of one that ran and ended.
-start_x 640x480x24
-gone_display="$DISPLAY"
-kill "${session_pids[-1]}"
-wait "${session_pids[-1]}" 2>/dev/null || true
-unset DISPLAY
+# A display no X server serves. Other tests start X servers at the same
+# time and take the lowest free numbers, so the number of one that just ended
+# may already be someone else's: take a high one that has no lock file and no
+# socket, in the file system or in the abstract namespace.
+listening="$(ss -xl 2>/dev/null || true)"
+n=6000
+while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || grep -q "/tmp/.X11-unix/X$n\b" <<<"$listening"; do
+    n=$((n + 1))
+done
+gone_display=":$n"
 
 # environment | arguments | what the one line must name
 cases=(

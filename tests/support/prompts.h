@@ -1,5 +1,6 @@
 // The prompts of the message boxes as a test expects them, built from the
-// core's own message texts.
+// design's texts as the tests write them out (design_texts.h), not from the
+// program's own constants.
 #pragma once
 
 #include <QString>
@@ -9,13 +10,17 @@
 
 namespace testing_support {
 
-// A message of the core as a box shows it.
-QString prompt(std::u32string_view message);
+// A text of design_texts.h as a window shows it.
+QString prompt(std::u32string_view text);
 
 extern const QString kNotBinary;
 extern const QString kTooLong;
 extern const QString kNotDecimal;
 extern const QString kTooBig;
+
+// The design's caption of a control of a window (design_texts.h); stops the
+// test program when the table has none.
+QString caption(const char* window, const char* control);
 
 // The three explanations of an accepted conversion: how many bits were given,
 // how many zeros go in front, and the padded digits.

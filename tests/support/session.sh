@@ -76,7 +76,10 @@ start_x() {
     local screen="$1" fifo="$session_dir/display.$RANDOM"
     shift
     : >"$fifo"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$fifo" 2>"$session_dir/xvfb.log" &
+    # -noreset: a bare Xvfb resets when its last client leaves, and a client
+    # connecting during the reset is refused (the program probes the display
+    # once before Qt connects).
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$fifo" 2>"$session_dir/xvfb.log" &
     session_pids+=($!)
     for _ in $(seq 200); do
         [[ -s "$fifo" ]] && break

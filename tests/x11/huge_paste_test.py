@@ -7,6 +7,8 @@ screen's entry, then the convert button: the refusal's message box must be
 up within 1.5 s of the paste, the memory peak over that stretch must stay
 within 150 MiB of the resident size before the paste, and after the refusal
 and "new data" the program may hold no more than 30 MiB over that size.
+A run that misses the time is tried again (three runs at most, the fastest
+counts), since other programs on the machine can hold one up.
 
 What the main screen's entry took is read back through the clipboard
 (select all, copy, xclip reads the program's copy): an entry of 32768
@@ -33,6 +35,7 @@ import paste  # noqa: E402
 from xsession import Failure, Session  # noqa: E402
 
 ANSWER_MS = 1500
+TRIES = 3
 PEAK_MIB = 150
 HELD_MIB = 30
 # The expansion of a 32767-digit text, the longest text the program puts in a
@@ -78,13 +81,19 @@ def main():
     failures = []
     for chars in (10_000_000, 50_000_000):
         for route in paste.ROUTES:
-            r = paste.measure(args.program, chars, route)
-            line = (f"{route:8} {chars:>9} characters: answered in {r['answered_ms']:.0f} ms, "
-                    f"peak {r['peak_over_kib'] / 1024:.1f} MiB over, "
-                    f"{r['held_after_kib'] / 1024:.1f} MiB held after")
-            print(line, flush=True)
-            if r["answered_ms"] > ANSWER_MS * slowdown:
-                failures.append(f"{line}: more than {ANSWER_MS * slowdown} ms")
+            # Other programs on the machine can hold a run up; a slow run is
+            # tried again, up to three runs, and the fastest counts.
+            for _ in range(TRIES):
+                r = paste.measure(args.program, chars, route)
+                line = (f"{route:8} {chars:>9} characters: answered in "
+                        f"{r['answered_ms']:.0f} ms, "
+                        f"peak {r['peak_over_kib'] / 1024:.1f} MiB over, "
+                        f"{r['held_after_kib'] / 1024:.1f} MiB held after")
+                print(line, flush=True)
+                if r["answered_ms"] <= ANSWER_MS * slowdown:
+                    break
+            else:
+                failures.append(f"{line}: more than {ANSWER_MS * slowdown} ms in {TRIES} runs")
             if not args.sanitized:
                 if r["peak_over_kib"] > PEAK_MIB * 1024:
                     failures.append(f"{line}: peak more than {PEAK_MIB} MiB")

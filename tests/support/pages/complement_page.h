@@ -1,0 +1,25 @@
+// The complement screen, sarvon3.
+#pragma once
+
+#include "screens/program.h"
+#include "screens/sarvon3.h"
+#include "tests/support/pages/main_page.h"
+
+namespace testing_support {
+
+class ComplementPage : public Page {
+public:
+    using Page::Page;
+
+    screens::sarvon3& window() { return program().complementScreen(); }
+    screens::sarvon3Controls& controls() { return window().controls(); }
+
+    // The one's and the two's complement.
+    struct Boxes {
+        QString ones, twos;
+        bool operator==(const Boxes&) const = default;
+    };
+    Boxes shown() { return {controls().Text1->text(), controls().Text2->text()}; }
+};
+
+} // namespace testing_support

@@ -1,0 +1,38 @@
+// The decimal screen, dekadikosFrm.
+#pragma once
+
+#include "screens/dekadikosFrm.h"
+#include "screens/program.h"
+#include "tests/support/pages/main_page.h"
+
+namespace testing_support {
+
+class DecimalPage : public Page {
+public:
+    using Page::Page;
+
+    // The decimal screen the way a student reaches it: the start screen, then
+    // the main screen's decimal-conversion button.
+    static DecimalPage opened(ProgramUnderTest& run) {
+        MainPage::opened(run).openDecimal();
+        return DecimalPage(run);
+    }
+
+    screens::dekadikosFrm& window() { return program().decimalScreen(); }
+    screens::dekadikosFrmControls& controls() { return window().controls(); }
+
+    void enter(const QString& entry) { Page::enter(controls().dekadTxt, entry); }
+    void convert(const QStringList& messages = {}) { press(controls().transformCmd, messages); }
+
+    // The three boxes, entry first.
+    struct Boxes {
+        QString dekad, binar, hexa;
+        bool operator==(const Boxes&) const = default;
+    };
+    Boxes shown() {
+        return {controls().dekadTxt->text(), controls().BinarTxt->text(),
+                controls().hexaTxt->text()};
+    }
+};
+
+} // namespace testing_support
