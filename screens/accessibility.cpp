@@ -1,6 +1,7 @@
 #include "screens/accessibility.h"
 
 #include "screens/TablePicture.h"
+#include "screens/accessibility_bus.h"
 #include "screens/forms.h"
 
 #include <QAccessible>
@@ -653,6 +654,7 @@ void install() {
     static const bool done = [] {
         QAccessible::installFactory(factory);
         QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+        superviseBridge();
         return true;
     }();
     (void)done;

@@ -79,6 +79,15 @@ class Program:
                                     "org.freedesktop.DBus", "GetConnectionUnixProcessID",
                                     GLib.Variant("(s)", (name,)), None, 0, 5000, None).unpack()[0]
                 if pid == self.process.pid:
+                    # Asked for all its properties at once, the application
+                    # answers (it may refuse) and lives on.
+                    try:
+                        bus.call_sync(name, path, "org.freedesktop.DBus.Properties", "GetAll",
+                                      GLib.Variant("(s)", ("org.a11y.atspi.Application",)),
+                                      None, 0, 5000, None)
+                    except GLib.Error as e:
+                        if "NoReply" in str(e) or self.process.poll() is not None:
+                            raise
                     # LC_MESSAGES is 5 in AT-SPI's locale types.
                     locales.add(bus.call_sync(name, path, "org.a11y.atspi.Application",
                                               "GetLocale", GLib.Variant("(u)", (5,)), None, 0,
