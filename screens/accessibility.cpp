@@ -596,7 +596,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     QRect cellRect(int row, int column) const {
-        const QRect local = screens::TablePicture::cellRect(row, column);
+        const QRect local =
+            static_cast<const screens::TablePicture*>(widget())->shownCellRect(row, column);
         return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
     }
 
