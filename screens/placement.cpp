@@ -1,5 +1,6 @@
 #include "screens/placement.h"
 
+#include "screens/desktop.h"
 #include "screens/forms.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@ namespace forms {
 
 namespace {
 double scale_ = 1.0;
+std::optional<QMargins> frame_; // the window manager's, once asked
 } // namespace
 
 double designScale() {
@@ -24,7 +26,7 @@ void setDesignScale(double scale) {
 }
 
 QMargins frameAllowance() {
-    return {6, 40, 6, 6};
+    return frame_.value_or(QMargins(6, 40, 6, 6));
 }
 
 double fittingScale(const std::vector<QSizeF>& clients, QSize area, QMargins frame) {
@@ -48,6 +50,7 @@ void fitToScreen(const std::vector<Window*>& windows) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    frame_ = expectedFrame();
     std::vector<QSizeF> clients;
     bool framed = false;
     for (const Window* w : windows) {

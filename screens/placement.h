@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -24,8 +25,9 @@ double designScale();
 void setDesignScale(double scale);
 
 // Room for a window manager's frame around a window's inside, before the
-// window is shown and its real frame is known: a title bar above, a border
-// on the other sides, as large as common desktops draw them.
+// window is shown and its real frame is known: what the window manager said
+// it would draw when fitToScreen() asked, or else a title bar above and a
+// border on the other sides as large as common desktops draw them.
 QMargins frameAllowance();
 
 // The largest scale, at most 1, at which every window of `clients` (inside
@@ -34,7 +36,7 @@ QMargins frameAllowance();
 double fittingScale(const std::vector<QSizeF>& clients, QSize area, QMargins frame);
 
 // Picks the scale for the primary screen's available area from the windows'
-// designs, before any of them is loaded.
+// designs and the window manager's frame, before any window is loaded.
 void fitToScreen(const std::vector<Window*>& windows);
 
 // The top-left corner at which a frame of `frame` size lies inside `area`,
