@@ -2,6 +2,7 @@
 // when no window is loaded any more.
 #include "app/startup.h"
 #include "pictures/pictures.h"
+#include "screens/placement.h"
 #include "screens/program.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ int main(int argc, char* argv[]) {
     screens::Program program(runtime);
     QObject::connect(&runtime, &forms::Runtime::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
+    // Every window drawn at one scale at which the largest fits the screen.
+    forms::fitToScreen(program.windows());
     program.start();
     // The icon is drawn from its SVG at every size the window system keeps,
     // once for each window as it is created. Set after the start screen is on

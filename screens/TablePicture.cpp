@@ -67,7 +67,11 @@ TablePicture::TablePicture(QWidget* parent)
     : QWidget(parent)
     , font_(fittingFont()) {
     setObjectName(QStringLiteral("Table"));
-    setFixedSize(kWidth, kHeight);
+    // At the design's scale, within the frame around it; drawn to fit.
+    QSize size(forms::scaledPixels(kWidth), forms::scaledPixels(kHeight));
+    if (parent)
+        size = size.boundedTo(parent->contentsRect().size());
+    setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -100,9 +104,21 @@ QRect TablePicture::cellRect(int row, int column) {
     return QRect(QPoint(left, top), QPoint(columnLine(column + 1) - 1, rowLine(row + 1) - 1));
 }
 
+QRect TablePicture::shownCellRect(int row, int column) const {
+    const QRect design = cellRect(row, column);
+    const double sx = width() / double(kWidth);
+    const double sy = height() / double(kHeight);
+    const QPoint from(int(std::floor(design.left() * sx)), int(std::floor(design.top() * sy)));
+    const QPoint to(int(std::floor((design.right() + 1) * sx)) - 1,
+                    int(std::floor((design.bottom() + 1) * sy)) - 1);
+    return QRect(from, to);
+}
+
 void TablePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    // Drawn at the design's size, scaled to the box the window gives it.
+    painter.scale(width() / double(kWidth), height() / double(kHeight));
 
     // One-pixel lines as filled rectangles: they cover whole pixels at any
     // device pixel ratio.

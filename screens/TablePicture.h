@@ -25,8 +25,10 @@ public:
     // decimal, hexadecimal and binary.
     static QString cellText(int row, int column);
 
-    // The inside of a cell, between its grid lines.
+    // The inside of a cell, between its grid lines, at the design's size.
     static QRect cellRect(int row, int column);
+    // The same cell where it is drawn, the table scaled to its box.
+    QRect shownCellRect(int row, int column) const;
 
     // One font for every cell: the largest at which each head fits its cell.
     const QFont& cellFont() const { return font_; }

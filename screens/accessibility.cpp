@@ -1,6 +1,7 @@
 #include "screens/accessibility.h"
 
 #include "screens/TablePicture.h"
+#include "screens/accessibility_bus.h"
 #include "screens/forms.h"
 
 #include <QAccessible>
@@ -143,8 +144,6 @@ public:
         s.editable = !box()->isReadOnly();
         s.readOnly = box()->isReadOnly();
         s.selectableText = true;
-        if (box()->hasSelectedText())
-            s.selected = true;
         return s;
     }
 
@@ -597,7 +596,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     QRect cellRect(int row, int column) const {
-        const QRect local = screens::TablePicture::cellRect(row, column);
+        const QRect local =
+            static_cast<const screens::TablePicture*>(widget())->shownCellRect(row, column);
         return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
     }
 
@@ -652,6 +652,7 @@ void install() {
     static const bool done = [] {
         QAccessible::installFactory(factory);
         QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+        superviseBridge();
         return true;
     }();
     (void)done;

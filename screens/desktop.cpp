@@ -5,8 +5,10 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace forms {
 
@@ -21,7 +23,68 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return value;
 }
 
+template <class T> struct Freed {
+    T* p;
+    ~Freed() { std::free(p); }
+};
+
 } // namespace
+
+std::optional<QMargins> expectedFrame() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return std::nullopt;
+    // A connection of its own, so that the wait takes no event from Qt's.
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(qgetenv("DISPLAY").constData(), &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return std::nullopt;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    const xcb_window_t root = it.data->root;
+    std::optional<QMargins> frame;
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    Freed<xcb_get_property_reply_t> wm{xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr)};
+    if (wm.p && xcb_get_property_value_length(wm.p) > 0) {
+        // An unmapped window of the ordinary kind, whose frame the window
+        // manager writes into its _NET_FRAME_EXTENTS when asked.
+        const xcb_window_t probe = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 100, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &mask);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = probe;
+        message.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (!frame && std::chrono::steady_clock::now() < until) {
+            Freed<xcb_get_property_reply_t> value{xcb_get_property_reply(
+                c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr)};
+            if (value.p && xcb_get_property_value_length(value.p) == 16) {
+                const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(value.p));
+                frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        xcb_destroy_window(c, probe);
+    }
+    xcb_disconnect(c);
+    return frame;
+}
 
 void leaveOutOfTaskbar(QWidget* window) {
     if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -1,6 +1,10 @@
 // What a window asks of the desktop beyond what Qt's window flags say.
 #pragma once
 
+#include <QMargins>
+
+#include <optional>
+
 class QWidget;
 
 namespace forms {
@@ -10,5 +14,11 @@ namespace forms {
 // Asked once the window is mapped: some window managers take these states
 // only from a window they already manage. Nothing elsewhere.
 void leaveOutOfTaskbar(QWidget* window);
+
+// The frame the window manager will draw around a window with a title bar,
+// asked before any window is shown (_NET_REQUEST_FRAME_EXTENTS on X11);
+// nothing when there is no window manager, it does not answer within a
+// moment, or the platform is not X11.
+std::optional<QMargins> expectedFrame();
 
 } // namespace forms

@@ -5,6 +5,7 @@
 #include "screens/clipboard.h"
 #include "screens/desktop.h"
 #include "screens/fonts.h"
+#include "screens/placement.h"
 #include "screens/theme.h"
 
 #include <QApplication>
@@ -36,7 +37,11 @@
 namespace forms {
 
 int pixels(double twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::lround(twips * designScale() / kTwipsPerPixel));
+}
+
+int scaledPixels(int pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels * designScale())));
 }
 
 QRect twipsRect(double left, double top, double width, double height) {
@@ -81,7 +86,10 @@ QFont designFont(double points, bool bold, bool underline) {
     registerStandIns();
     QFont font(kDesignFamily);
     // A point is 20 twips, so at 15 twips a pixel it is 4/3 of a pixel.
-    font.setPixelSize(static_cast<int>(std::lround(points * 20.0 / kTwipsPerPixel)));
+    // Drawn smaller, a font goes down to the whole pixel below, never up: a
+    // caption must not grow against its shrunken control.
+    const double size = points * 20.0 / kTwipsPerPixel * designScale();
+    font.setPixelSize(std::max(1, static_cast<int>(std::floor(size + 1e-6))));
     font.setBold(bold);
     font.setUnderline(underline);
     font.setStyleHint(QFont::SansSerif);
@@ -252,7 +260,9 @@ void Window::load() {
 
     if (d.placement == Placement::CentreScreen) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        form->move(screen.center() - QPoint(client.width() / 2, client.height() / 2));
+        const QMargins frame = frameOf(*form);
+        const QPoint centred = screen.center() - QPoint(client.width() / 2, client.height() / 2);
+        form->move(placeInside(centred, client.grownBy(frame), screen));
     }
     top_.reset();
 
@@ -330,7 +340,7 @@ float Window::top() {
     if (!form_)
         return 0;
     if (!top_)
-        top_ = static_cast<float>(form_->y() * kTwipsPerPixel);
+        top_ = static_cast<float>(form_->y() * kTwipsPerPixel / designScale());
     return *top_;
 }
 
@@ -339,9 +349,13 @@ void Window::setTop(float twips) {
     if (!form_)
         return;
     top_ = twips;
-    const int y = pixels(twips);
-    if (form_->y() != y)
-        form_->move(form_->x(), y);
+    // The top the design asks for, as far as the whole window stays on the
+    // screen; the top read back is still the one set.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint at = placeInside(QPoint(form_->x(), pixels(twips)),
+                                  form_->size().grownBy(frameOf(*form_)), screen);
+    if (form_->pos() != at)
+        form_->move(at);
 }
 
 QWidget* Window::widget() {
@@ -540,17 +554,31 @@ void Button::keyPressEvent(QKeyEvent* event) {
 }
 
 namespace {
-constexpr int kPictureSide = 32;
-constexpr int kInsetX = 4; // inside the bevel, left and right
-constexpr int kInsetY = 1; // top and bottom: the design's buttons are tight
-constexpr int kGap = 1;    // between the picture and the caption
+// In pixels at the design's scale.
+int pictureSide() {
+    return scaledPixels(32);
+}
+// Spacing shrinks with the design, down to none, and never takes room that
+// the caption needs.
+int spacing(int pixels) {
+    return static_cast<int>(std::floor(pixels * designScale()));
+}
+int insetX() { // inside the bevel, left and right
+    return spacing(4);
+}
+int insetY() { // top and bottom: the design's buttons are tight
+    return spacing(1);
+}
+int gap() { // between the picture and the caption
+    return spacing(1);
+}
 } // namespace
 
 QRect Button::captionRect() const {
-    const QRect inner = rect().adjusted(kInsetX, kInsetY, -kInsetX, -kInsetY);
+    const QRect inner = rect().adjusted(insetX(), insetY(), -insetX(), -insetY());
     if (!hasPicture())
         return inner;
-    return inner.adjusted(0, kPictureSide + kGap, 0, 0);
+    return inner.adjusted(0, pictureSide() + gap(), 0, 0);
 }
 
 namespace {
@@ -591,13 +619,13 @@ void Button::paintEvent(QPaintEvent*) {
     // the button.
     const QRect caption = captionRect();
     const QRect textBounds = fontMetrics().boundingRect(caption, textFlags(), text());
-    const int block = kPictureSide + kGap + textBounds.height();
+    const int block = pictureSide() + gap() + textBounds.height();
     int y = (height() - block) / 2;
-    y = std::max(y, kInsetY);
+    y = std::max(y, insetY());
     const bool pressed = isDown() || isChecked();
     const int shift = pressed ? 1 : 0;
-    const QRect pictureRect((width() - kPictureSide) / 2 + shift, y + shift, kPictureSide,
-                            kPictureSide);
+    const QRect pictureRect((width() - pictureSide()) / 2 + shift, y + shift, pictureSide(),
+                            pictureSide());
     if (!isEnabled())
         painter.setOpacity(0.4);
     // An icon is its square: what a drawing has outside it is not drawn on
@@ -608,7 +636,7 @@ void Button::paintEvent(QPaintEvent*) {
     painter.restore();
     painter.setOpacity(1.0);
 
-    const int textTop = y + kPictureSide + kGap;
+    const int textTop = y + pictureSide() + gap();
     QRect textRect(caption.left() + shift, textTop + shift, caption.width(),
                    caption.bottom() - textTop + 1);
     style()->drawItemText(&painter, textRect, textFlags(), palette(), isEnabled(), text(),
@@ -624,7 +652,7 @@ void Button::paintEvent(QPaintEvent*) {
 Picture::Picture(QWidget* parent, const char* name, const QString& picture, double left, double top)
     : QWidget(parent)
     , renderer_(new QSvgRenderer(pictures::path(picture), this))
-    , natural_(renderer_->defaultSize())
+    , natural_(renderer_->defaultSize() * designScale())
     , left_(static_cast<float>(left))
     , top_(static_cast<float>(top)) {
     setObjectName(QLatin1String(name));
@@ -636,8 +664,14 @@ Picture::Picture(QWidget* parent, const char* name, const QString& picture, doub
 
 Picture::Picture(QWidget* parent, const char* name, const QString& picture, Place p)
     : Picture(parent, name, picture, p.left, p.top) {
-    if (p.width > 0 || p.height > 0)
-        resize(pixels(p.width), pixels(p.height));
+    if (p.width > 0 || p.height > 0) {
+        // A box that the design lets run past the edge of its window ends
+        // there: nothing beyond it can be seen.
+        QSize box(pixels(p.width), pixels(p.height));
+        if (parent)
+            box = box.boundedTo(parent->size() - QSize(x(), y())).expandedTo(QSize(1, 1));
+        resize(box);
+    }
 }
 
 void Picture::setLeft(float twips) {
@@ -666,7 +700,7 @@ void Picture::paintEvent(QPaintEvent*) {
 Shape::Shape(QWidget* parent, const char* name, Place p, QColor border, int borderPixels)
     : QWidget(parent)
     , border_(border)
-    , borderPixels_(borderPixels) {
+    , borderPixels_(scaledPixels(borderPixels)) {
     setObjectName(QLatin1String(name));
     setGeometry(place(p));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -683,11 +717,11 @@ void Shape::paintEvent(QPaintEvent*) {
 Line::Line(QWidget* parent, const char* name, double x1, double y1, double x2, double y2,
            int thicknessPixels)
     : QWidget(parent)
-    , thickness_(thicknessPixels) {
+    , thickness_(scaledPixels(thicknessPixels)) {
     setObjectName(QLatin1String(name));
     const QPoint a(pixels(x1), pixels(y1));
     const QPoint b(pixels(x2), pixels(y2));
-    const int pad = thicknessPixels;
+    const int pad = thickness_;
     const QRect bounds = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
     setGeometry(bounds);
     line_ = QLine(a - bounds.topLeft(), b - bounds.topLeft());

@@ -8,5 +8,7 @@ scripts/install-packages.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target screenshots
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1280x1024x24" build/release/tests/screenshots docs/screenshots
-QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2560x2048x24" build/release/tests/screenshots docs/screenshots/2x
+# A session bus of the run's own: none is autolaunched to outlive it.
+xvfb() { dbus-run-session -- xvfb-run -a "$@"; }
+xvfb -s "-screen 0 1280x1024x24" build/release/tests/screenshots docs/screenshots
+QT_SCALE_FACTOR=2 xvfb -s "-screen 0 2560x2048x24" build/release/tests/screenshots docs/screenshots/2x

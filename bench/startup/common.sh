@@ -20,26 +20,25 @@ build_targets() {
     fi
 }
 
-# start_display : starts Xvfb on the first free display from :90 on, exports
-# DISPLAY and stops the server when the script ends.
+# start_display : starts Xvfb on a display it picks itself (-displayfd),
+# exports DISPLAY and stops the server when the script ends.
 start_display() {
-    local n
-    for n in $(seq 90 199); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || break
-    done
     runtime_dir="$(mktemp -d)"
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime_dir/display" >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT
-    export DISPLAY=":$n"
     local _
     for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb :$n did not start" >&2; exit 1; }
+        [[ -s "$runtime_dir/display" ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
         sleep 0.05
     done
-    # The same plain environment for every program timed.
+    export DISPLAY=":$(head -n1 "$runtime_dir/display")"
+    # The same plain environment for every program timed. No session bus
+    # for any of them, and none autolaunched (which would outlive the run):
+    # an address that libdbus refuses at once.
     export XDG_RUNTIME_DIR="$runtime_dir"
     export QT_QPA_PLATFORM=xcb
-    unset QT_DEBUG_PLUGINS QT_LOGGING_RULES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    unset QT_DEBUG_PLUGINS QT_LOGGING_RULES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY
 }

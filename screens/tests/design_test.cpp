@@ -55,8 +55,13 @@ QString misplaced(const forms::ControlDesign& c, QWidget* widget) {
     }
     if (c.place.width == 0 && c.place.height == 0)
         return QString(); // a picture at its natural size, which the window moves
-    return at == pixels(c.place) ? QString()
-                                 : show(at) + QStringLiteral(", not ") + show(pixels(c.place));
+    QRect expected = pixels(c.place);
+    // A picture's box ends at the edge of its window, where the design lets
+    // it run past.
+    if (c.kind == forms::Kind::Picture && widget->parentWidget())
+        expected.setSize(expected.size().boundedTo(widget->parentWidget()->size() -
+                                                   QSize(expected.x(), expected.y())));
+    return at == expected ? QString() : show(at) + QStringLiteral(", not ") + show(expected);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ class PrivateDesktop:
                    XDG_CACHE_HOME=os.path.join(h, "cache"),
                    XDG_STATE_HOME=os.path.join(h, "state"),
                    NO_AT_BRIDGE="0", GTK_MODULES="gail:atk-bridge",
-                   LANG="el_GR.UTF-8", LC_ALL="C.UTF-8")
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.env = env
         try:
             self._start_x()

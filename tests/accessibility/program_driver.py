@@ -8,7 +8,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # A call that gets no answer within this time is a fault of the program.
 Atspi.set_timeout(5000, 15000)
@@ -60,6 +60,41 @@ class Program:
             except GLib.Error:
                 continue  # an application that went away meanwhile
         return None
+
+    def locale(self):
+        """The locale the program gives assistive technology for its texts."""
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, None, 0, 5000, None).unpack()[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            apps = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                                 "org.a11y.atspi.Accessible", "GetChildren", None, None, 0, 5000,
+                                 None).unpack()[0]
+            locales = set()
+            for name, path in apps:
+                pid = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                    "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                    GLib.Variant("(s)", (name,)), None, 0, 5000, None).unpack()[0]
+                if pid == self.process.pid:
+                    # Asked for all its properties at once, the application
+                    # answers (it may refuse) and lives on.
+                    try:
+                        bus.call_sync(name, path, "org.freedesktop.DBus.Properties", "GetAll",
+                                      GLib.Variant("(s)", ("org.a11y.atspi.Application",)),
+                                      None, 0, 5000, None)
+                    except GLib.Error as e:
+                        if "NoReply" in str(e) or self.process.poll() is not None:
+                            raise
+                    # LC_MESSAGES is 5 in AT-SPI's locale types.
+                    locales.add(bus.call_sync(name, path, "org.a11y.atspi.Application",
+                                              "GetLocale", GLib.Variant("(u)", (5,)), None, 0,
+                                              5000, None).unpack()[0])
+            return locales
+        finally:
+            bus.close_sync(None)
 
     # -- windows -------------------------------------------------------------
 

@@ -9,6 +9,17 @@ import shutil
 import subprocess
 import time
 
+ORCA_LAUNCHER = """\
+import importlib.machinery, sys, types
+loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
+launcher = types.ModuleType(loader.name)
+loader.exec_module(launcher)
+launcher.otherOrcas = lambda: []
+launcher.setProcessName = lambda name: None
+sys.argv[0] = "orca"
+sys.exit(launcher.main())
+"""
+
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?(?:\{[^{}]*\})?$", re.M)
 
 
@@ -19,7 +30,7 @@ class ScreenReader:
         self.log_path = os.path.join(desktop.home.name, "orca-debug.log")
         self.orca = None
 
-    def start(self, timeout=40):
+    def start(self, timeout=60):
         h = self.desktop.home.name
         env = self.desktop.env
         # Sound goes nowhere: every program that opens the default ALSA
@@ -53,10 +64,18 @@ class ScreenReader:
             f.write("import orca.debug\n"
                     "if orca.debug.debugFile:\n"
                     "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+        # Orca's own launcher ends every other Orca of the user with --replace,
+        # and refuses to start beside one without it; this one runs the same
+        # launcher under a name of its own, so that it neither ends nor minds
+        # the student's Orca, nor that of another test.
+        launcher = os.path.join(h, "private-orca.py")
+        with open(launcher, "w") as f:
+            f.write(ORCA_LAUNCHER)
         self.errors_path = os.path.join(h, "orca-errors.log")
         with open(self.errors_path, "w") as errors:
             self.orca = self.desktop.spawn(
-                "orca", ["orca", "--replace", "-u", prefs, "--debug-file", self.log_path],
+                "orca", ["/usr/bin/python3", launcher, "-u", prefs, "--debug-file",
+                         self.log_path],
                 stdout=errors, stderr=subprocess.STDOUT)
         # Ready once it has spoken its welcome.
         self.wait_for(lambda text: "Screen reader on" in text or "orca" in text.lower(),

@@ -58,6 +58,8 @@ RUNS = [
 
 BOUNDARIES = [Atspi.TextBoundaryType.SENTENCE_START, Atspi.TextBoundaryType.SENTENCE_END,
               Atspi.TextBoundaryType.LINE_START, Atspi.TextBoundaryType.LINE_END]
+GRANULARITIES = [Atspi.TextGranularity.SENTENCE, Atspi.TextGranularity.LINE,
+                 Atspi.TextGranularity.PARAGRAPH]
 WORDS = [Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.WORD_END]
 
 failures = []
@@ -86,8 +88,19 @@ def every_way(where, acc, expected=None):
             check((r.content, r.start_offset, r.end_offset) == (whole, 0, n),
                   f"{where}: {boundary.value_nick} at {at} is "
                   f"{(r.content, r.start_offset, r.end_offset)}")
-        r = text.get_text_at_offset(at, Atspi.TextBoundaryType.CHAR)
+        # The newer call, by granularity.
+        for granularity in GRANULARITIES + ([Atspi.TextGranularity.WORD] if " " not in whole
+                                            else []):
+            r = text.get_string_at_offset(at, granularity)
+            check((r.content, r.start_offset, r.end_offset) == (whole, 0, n),
+                  f"{where}: string of {granularity.value_nick} at {at} is "
+                  f"{(r.content, r.start_offset, r.end_offset)}")
+        r = text.get_string_at_offset(at, Atspi.TextGranularity.CHAR)
         want = (whole[at], at, at + 1) if at < n else ("", n, n)
+        check((r.content, r.start_offset, r.end_offset) == want,
+              f"{where}: string of a character at {at} is "
+              f"{(r.content, r.start_offset, r.end_offset)}")
+        r = text.get_text_at_offset(at, Atspi.TextBoundaryType.CHAR)
         check((r.content, r.start_offset, r.end_offset) == want,
               f"{where}: character at {at} is {(r.content, r.start_offset, r.end_offset)}")
         if at > 0:
@@ -100,6 +113,7 @@ def every_way(where, acc, expected=None):
             text.get_attribute_run(at, False))
         check((start, end) == (0, n) and attributes.get("language") == "el",
               f"{where}: attributes at {at} are {attributes} over {start}..{end}")
+    check(acc.get_object_locale() == "el_GR", f"{where}: locale {acc.get_object_locale()}")
     caret = text.get_caret_offset()
     r = text.get_text_at_offset(caret, Atspi.TextBoundaryType.LINE_START)
     check(r.content == whole, f"{where}: line at the caret ({caret}) is {r.content!r}")
@@ -117,6 +131,8 @@ def check_windows(program):
         window = program.window(name)
         check(window.get_role() == Atspi.Role.FRAME,
               f"«{name}» is a {window.get_role_name()}, not a frame")
+        check(window.get_object_locale() == "el_GR",
+              f"«{name}» has the locale {window.get_object_locale()}")
         seen[key] = window
     # The titles on the screen stay as designed.
     env = program.desktop.env
@@ -218,6 +234,9 @@ def one_run(argv, run, first):
         windows = check_windows(program)
         if first:
             check_pictures(windows)
+            # The texts are Greek, whatever the locale the program was started in.
+            locales = program.locale()
+            check(locales == {"el_GR"}, f"the program's locale: {locales}")
         expected = {
             ("main", ENTRY): run["binary"], ("main", HEX): run["hex"],
             ("complement", ONES): run["ones"], ("complement", TWOS): run["twos"],

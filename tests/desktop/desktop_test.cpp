@@ -3,6 +3,7 @@
 // alone as a way through.
 #include "screens/Form1.h"
 #include "screens/Form3.h"
+#include "screens/placement.h"
 #include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"
@@ -131,9 +132,35 @@ private:
 
 private slots:
     void init() { p.emplace(); }
-    void cleanup() { p.reset(); }
+    void cleanup() {
+        p.reset();
+        forms::setDesignScale(1.0);
+    }
+
+    // The screens, in device-independent pixels, of a netbook and of common
+    // laptop and desktop screens at the scales their desktops use; on each
+    // the windows are drawn at the scale that fits them there.
+    void everyCaptionFitsItsControlWithTheFontReallyUsed_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("design size") << QSize(0, 0);
+        QTest::newRow("1024x600 at 1") << QSize(1024, 600);
+        QTest::newRow("1366x768 at 1.25") << QSize(1093, 614);
+        QTest::newRow("1366x768 at 1.5") << QSize(911, 512);
+        QTest::newRow("1920x1080 at 2") << QSize(960, 540);
+        QTest::newRow("1600x1200 at 3") << QSize(533, 400);
+    }
 
     void everyCaptionFitsItsControlWithTheFontReallyUsed() {
+        QFETCH(QSize, screen);
+        if (!screen.isEmpty()) {
+            std::vector<QSizeF> designs;
+            for (forms::Window* window : p->program().windows())
+                designs.emplace_back(window->description().width, window->description().height);
+            const double scale = forms::fittingScale(designs, screen, forms::frameAllowance());
+            QVERIFY(scale < 1.0);
+            forms::setDesignScale(scale);
+            qInfo("drawn at %.2f", scale);
+        }
         // Run on a machine of a private font configuration, the test is told
         // which family must stand in there.
         const QString expected = qEnvironmentVariable("ARITHMISI_TEST_FONT_FAMILY");

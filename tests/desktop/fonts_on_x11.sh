@@ -24,15 +24,9 @@ run() {
     [[ -n "$wid" ]] || { cat "$err" >&2; fail "$config: the start screen never appeared"; }
     # The start button has the focus; Tab to the exit button, Enter presses it.
     xdotool windowfocus --sync "$wid" key Tab Return
-    # Waited for here, by the shell that started it, for its exit status.
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$config: the exit button did not end the program"
-    local status=0
-    wait "$pid" || status=$?
-    [[ "$status" == 0 ]] || { cat "$err" >&2; fail "$config: the program ended with $status"; }
+    wait_exit "$pid"
+    [[ "$exit_status" == 0 ]] ||
+        { cat "$err" >&2; fail "$config: the program ended with status $exit_status"; }
     local said
     said="$(grep -c 'fonts-liberation2' "$err" || true)"
     echo "$config: the package named $said time(s) on standard error"

@@ -4,7 +4,7 @@
 #   - with DISPLAY and WAYLAND_DISPLAY both set it runs on X: its windows are
 #     X windows on XWayland that ask for the design's places (the start
 #     screen centred across at 180 pixels from the top, the main screen
-#     centred);
+#     centred across, and down as far as its frame leaves room for);
 #   - with DISPLAY unset it runs on Wayland itself, and its start button,
 #     pressed through AT-SPI, opens the main screen.
 # Either way its exit button, pressed the same way, ends it with 0.
@@ -29,7 +29,13 @@ asked_place() { # WINDOW: where the window asks to be, "X Y"
     DISPLAY="$XWAYLAND_DISPLAY" xprop -id "$1" WM_NORMAL_HINTS |
         sed -n 's/.*specified location: \([-0-9]*\), \([-0-9]*\).*/\1 \2/p'
 }
-check_centred() { # WHAT WINDOW WIDTH HEIGHT TOP: asks for its design place
+asks_for() { # X Y WANT-X WANT-Y EXACT-TOP
+    [[ -n "$1" && -n "$2" ]] || return 1
+    (($1 - $3 <= 1 && $3 - $1 <= 1)) || return 1
+    if [[ -n "$5" ]]; then ((${2} == $4)); else ((${2} >= 0 && ${2} <= $4)); fi
+}
+check_centred() { # WHAT WINDOW WIDTH HEIGHT [TOP]: asks for its design place
+    # (without TOP: centred down, or higher where its frame needs the room)
     local place x y want_x want_y
     read -r screen_w screen_h < <(DISPLAY="$XWAYLAND_DISPLAY" xdotool getdisplaygeometry)
     want_x=$(((screen_w - $3) / 2))
@@ -37,10 +43,10 @@ check_centred() { # WHAT WINDOW WIDTH HEIGHT TOP: asks for its design place
     for _ in $(seq 50); do
         place="$(asked_place "$2")"
         read -r x y <<<"$place"
-        ((${x:-9999} - want_x <= 1 && want_x - ${x:-9999} <= 1)) && [[ "${y:-}" == "$want_y" ]] && break
+        asks_for "$x" "$y" "$want_x" "$want_y" "${5:-}" && break
         sleep 0.1
     done
-    ((${x:-9999} - want_x <= 1 && want_x - ${x:-9999} <= 1)) && [[ "${y:-}" == "$want_y" ]] ||
+    asks_for "$x" "$y" "$want_x" "$want_y" "${5:-}" ||
         fail "on X: the $1 asks for ${place:-no place}, not $want_x $want_y"
     echo "on X: the $1 asks for $x,$y on a ${screen_w}x${screen_h} screen"
 }

@@ -45,8 +45,10 @@ session_start() {
     # The machine's session bus is not the test's: only the one session_bus
     # started stays.
     [[ -n "${ARITHMISI_TEST_BUS:-}" ]] || unset DBUS_SESSION_BUS_ADDRESS
-    export XDG_RUNTIME_DIR="$session_dir/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    if [[ -z "${ARITHMISI_TEST_BUS:-}" ]]; then
+        export XDG_RUNTIME_DIR="$session_dir/runtime"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+    fi
 }
 
 session_fail() {
@@ -58,7 +60,14 @@ session_fail() {
 # session bus of its own, which ends with it.
 session_bus() {
     if [[ -z "${ARITHMISI_TEST_BUS:-}" ]]; then
-        ARITHMISI_TEST_BUS=1 exec dbus-run-session -- "$BASH" "$0" "$@"
+        # The bus and what it starts (the accessibility bus) keep their
+        # sockets in a runtime folder of the test's own, not the machine's.
+        local runtime status=0
+        runtime="$(mktemp -d)"
+        chmod 700 "$runtime"
+        XDG_RUNTIME_DIR="$runtime" ARITHMISI_TEST_BUS=1 dbus-run-session -- "$BASH" "$0" "$@" || status=$?
+        rm -rf "$runtime"
+        exit "$status"
     fi
 }
 
