@@ -144,8 +144,6 @@ public:
         s.editable = !box()->isReadOnly();
         s.readOnly = box()->isReadOnly();
         s.selectableText = true;
-        if (box()->hasSelectedText())
-            s.selected = true;
         return s;
     }
 

@@ -22,6 +22,7 @@ COMPLEMENT = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2"
 PROMPT = "ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ"
 CONVERT = "ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"
 COMPLEMENT_BUTTON = "ΣΥΜΠΛΗΡΩΜΑ"
+METHODS_BUTTON = "ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΡΟΠΗ"
 ENTRY = "110110"
 EXPLANATIONS = [
     "TO ΠΛΗΘΟΣ ΤΩΝ BITS ΠΟΥ ΔΩΣΑΤΕ EINAI--->>, 6",
@@ -72,8 +73,10 @@ def walk(orca, program):
     hear(PROMPT)
     program.focus_on(PROMPT)
     program.type(ENTRY)
-    program.keys("Tab", "Tab", "Tab")
-    program.focus_on(CONVERT)
+    # One key at a time, each once the focus has followed the one before.
+    for name in ("Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ", COMPLEMENT_BUTTON, CONVERT):
+        program.keys("Tab")
+        program.focus_on(name)
     hear(CONVERT)
     program.keys("space")
     for message in EXPLANATIONS:
@@ -84,8 +87,10 @@ def walk(orca, program):
     hear(RESULT)
 
     # The complement screen opens with the focus in the one's complement.
-    program.keys("shift+Tab", "shift+Tab")
-    program.focus_on(COMPLEMENT_BUTTON)
+    program.focus_on(CONVERT)
+    for name in (METHODS_BUTTON, COMPLEMENT_BUTTON):
+        program.keys("shift+Tab")
+        program.focus_on(name)
     program.keys("space")
     hear(COMPLEMENT)
     hear("001001")
