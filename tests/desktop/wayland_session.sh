@@ -72,7 +72,11 @@ wait_exit "$pid"
 [[ "$exit_status" == 0 ]] || fail "on X: the program ended with status $exit_status after the exit button"
 
 # --- Wayland alone ----------------------------------------------------------
-"$program" &
+# Built with the sanitizers, the program's exit would report what Qt's Wayland
+# plugin and libwayland-client leave unfreed (some 700 bytes, partly from a
+# plugin already unloaded, which no suppression can name); leaks are checked
+# on the X run above and by the other tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" &
 pid=$!
 session_pids+=("$pid")
 /usr/bin/python3 "$press" "$pid" "$start" --opens || fail "on Wayland: the start button did not open the main screen"
