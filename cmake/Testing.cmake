@@ -9,13 +9,15 @@
 #   packaging  installing and packaging
 #   screenreader  the real screen reader speaking the real program
 #
-# The fast loop (core and window tests) is `cmake --build --preset fast &&
-# ctest --preset fast`; `fast_tests` builds what it runs.
+# The fast loop (core and window tests, not the slow ones) is
+# `cmake --build --preset fast && ctest --preset fast`; `fast_tests` builds
+# what it runs.
 include_guard(GLOBAL)
 
 set(ARITHMISI_TEST_LABELS core gui desktop slow packaging screenreader)
 
-# Everything the fast loop runs; tests with the core or gui label join it.
+# Everything the fast loop runs; tests with the core or gui label join it,
+# unless they are also slow.
 if(NOT TARGET fast_tests)
     add_custom_target(fast_tests)
 endif()
@@ -47,7 +49,7 @@ function(_arithmisi_files_exist test_name)
 endfunction()
 
 function(_arithmisi_join_fast target labels)
-    if("core" IN_LIST labels OR "gui" IN_LIST labels)
+    if(("core" IN_LIST labels OR "gui" IN_LIST labels) AND NOT "slow" IN_LIST labels)
         add_dependencies(fast_tests ${target})
     endif()
 endfunction()
