@@ -1,5 +1,6 @@
 #include "screens/Form1.h"
 
+#include "screens/accessibility.h"
 #include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
@@ -69,6 +70,8 @@ Form1Controls Form1::build(QWidget& form) {
 
     c.Text1->setAccessibleName(captions::accessible::kBinaryEntry);
     c.Text2->setAccessibleName(captions::accessible::kGroups);
+    accessibility::spellBinary(c.Text1);
+    accessibility::spellBinary(c.Text2);
     c.Text3->setAccessibleName(captions::accessible::kHexText);
     c.Table->setAccessibleName(captions::accessible::kTable);
 

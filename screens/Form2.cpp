@@ -1,6 +1,7 @@
 #include "screens/Form2.h"
 
 #include "screens/Form1.h"
+#include "screens/accessibility.h"
 #include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/text.h"
@@ -65,6 +66,7 @@ Form2Controls Form2::build(QWidget& form) {
                                 {}, Qt::AlignHCenter);
 
     c.Text4->setAccessibleName(captions::accessible::kBinaryEntry);
+    accessibility::spellBinary(c.Text4);
     c.Text5->setAccessibleName(captions::accessible::kExpansion);
     c.Text6->setPrompt(c.Label3);
     c.Text7->setPrompt(c.Label4);

@@ -26,6 +26,8 @@ namespace {
 
 // Marks the top-level widget of one of the program's windows.
 constexpr const char* kWindowMark = "accessibility.window";
+// Marks a box that shows binary digits.
+constexpr const char* kBinaryMark = "accessibility.binary";
 
 bool isDecoration(const QObject* object) {
     // The outline behind the main screen's controls and the bar under the
@@ -128,6 +130,14 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return box()->text();
+        if (t == QAccessible::Description && box()->property(kBinaryMark).toBool()) {
+            static const QRegularExpression binary(QStringLiteral("^ *[01]+( [01]+)* *$"));
+            const QString own = QAccessibleWidget::text(t);
+            if (!binary.match(box()->text()).hasMatch())
+                return own;
+            const QString digits = digitByDigit(box()->text());
+            return own.isEmpty() ? digits : digits + QStringLiteral(". ") + own;
+        }
         return QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override {
@@ -677,6 +687,10 @@ void announceResults(QLineEdit* box) {
             announcer = new Announcer(window);
         announcer->add(box->accessibleName() + QStringLiteral(": ") + digitByDigit(text.trimmed()));
     });
+}
+
+void spellBinary(QLineEdit* box) {
+    box->setProperty(kBinaryMark, true);
 }
 
 QString digitByDigit(const QString& text) {

@@ -27,6 +27,11 @@ void setWindowName(QWidget* window, const QString& name);
 // one handler are said together, in the order they were written.
 void announceResults(QLineEdit* box);
 
+// The box shows binary digits: its description spells them one by one, so
+// that a screen reader that reads descriptions says each digit and every
+// leading zero. What the box shows and its text stay as they are.
+void spellBinary(QLineEdit* box);
+
 // The digits of a binary number one by one ("1011" -> "1 0 1 1"), so that a
 // voice says digits and not a thousand and eleven; other text as it is.
 QString digitByDigit(const QString& text);

@@ -72,6 +72,7 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
 
     c.dekadTxt->setPrompt(c.Label1);
     c.BinarTxt->setPrompt(c.Label2);
+    accessibility::spellBinary(c.BinarTxt);
     c.hexaTxt->setPrompt(c.lblhexa);
     accessibility::announceResults(c.BinarTxt);
     accessibility::announceResults(c.hexaTxt);

@@ -76,6 +76,7 @@ sarvonControls sarvon::build(QWidget& form) {
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
     c.Text3->setAccessibleName(captions::accessible::kGroups);
+    accessibility::spellBinary(c.Text3);
     accessibility::announceResults(c.Text2);
 
     onClick(c.Command1, [this] { convertClicked(); });

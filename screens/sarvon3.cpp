@@ -1,5 +1,6 @@
 #include "screens/sarvon3.h"
 
+#include "screens/accessibility.h"
 #include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/text.h"
@@ -53,6 +54,8 @@ sarvon3Controls sarvon3::build(QWidget& form) {
     c.Text2->setCursor(Qt::ForbiddenCursor);
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
+    accessibility::spellBinary(c.Text1);
+    accessibility::spellBinary(c.Text2);
     c.Image1->setAccessibleName(captions::accessible::kPlusOne);
     return c;
 }

@@ -94,6 +94,8 @@ def walk(orca, program):
     program.keys("space")
     hear(COMPLEMENT)
     hear("001001")
+    # With its digits one by one, leading zeros and all.
+    hear("0 0 1 0 0 1")
     program.focus_on(ONES)
     program.keys("Tab")
     program.focus_on(TWOS)

@@ -246,6 +246,56 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
+    void binaryBoxesSpellTheirDigitsInTheirDescription_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("a complement with leading zeros") << "sarvon3"
+                                                         << "Text1"
+                                                         << "001001"
+                                                         << "0 0 1 0 0 1";
+        QTest::newRow("groups of four") << "Form1"
+                                        << "Text2"
+                                        << " 0011 0110"
+                                        << "0 0 1 1, 0 1 1 0";
+        QTest::newRow("the entry copied") << "Form2"
+                                          << "Text4"
+                                          << "1011"
+                                          << "1 0 1 1";
+        QTest::newRow("not binary") << "Form2"
+                                    << "Text4"
+                                    << "12"
+                                    << "";
+        QTest::newRow("empty") << "sarvon3"
+                               << "Text2"
+                               << ""
+                               << "";
+        QTest::newRow("a hexadecimal box is read as it is") << "Form1"
+                                                            << "Text3"
+                                                            << "10"
+                                                            << "";
+    }
+    void binaryBoxesSpellTheirDigitsInTheirDescription() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, description);
+        for (forms::Window* w : allWindows(p->program())) {
+            if (w->designName() != window)
+                continue;
+            auto* edit = control<QLineEdit>(*w, box.toLatin1().constData());
+            QVERIFY(edit);
+            edit->setText(value);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
+            QCOMPARE(iface->text(QAccessible::Description), description);
+            QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                     value);
+            return;
+        }
+        QFAIL("no such window");
+    }
+
     void everyWindowIsANamedWindowUnderItsDesignTitle_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
