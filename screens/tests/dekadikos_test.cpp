@@ -193,12 +193,12 @@ void DekadikosTest::focusStartsOnTheConvertButtonAndFollowsTheTabOrder() {
     DecimalRun run;
     QVERIFY(QTest::qWaitForWindowActive(run.screen().widget()));
     QCOMPARE(QApplication::focusWidget(), run.button("transformCmd"));
-    const QList<QWidget*> order = {run.box("dekadTxt"),    run.box("hexaTxt"),
-                                   run.box("BinarTxt"),    run.button("Command1"),
-                                   run.button("Command2"), run.button("transformCmd")};
-    for (QWidget* next : order) {
+    // Round the described order once, back to the convert button.
+    QStringList order = forms::tabOrder(run.screen().description().controls);
+    order.append(order.takeFirst());
+    for (const QString& next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
 }
 

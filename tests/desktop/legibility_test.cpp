@@ -117,7 +117,7 @@ Rendering drawn(QWidget* form, bool ownParts = false) {
     return r;
 }
 
-// All seven windows of a fresh program, shown with realistic contents, and
+// All the windows of a fresh program, shown with realistic contents, and
 // the first explanation of a conversion, drawn under whatever application
 // palette is set.
 void renderAllWindows(std::map<QString, Rendering>& renderings) {
@@ -187,8 +187,11 @@ private slots:
         // has the focus show it.
         QApplication::setCursorFlashTime(0);
         renderAllWindows(onLight_);
-        // The seven windows, the message box, the main screen twice more.
-        QCOMPARE(onLight_.size(), std::size_t(10));
+        // Every window of the program, the message box, the main screen twice more.
+        ProgramUnderTest run;
+        for (forms::Window* w : run.program().windows())
+            QVERIFY2(onLight_.count(w->designName()) == 1, qPrintable(w->designName()));
+        QCOMPARE(onLight_.size(), run.program().windows().size() + 3);
     }
 
     void cleanup() { QApplication::setPalette(light_); }
