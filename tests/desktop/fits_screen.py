@@ -15,36 +15,10 @@ import time
 
 import pyatspi
 
+from program_atspi import application, frames, press, showing, walk
+
 pid = int(sys.argv[1])
 problems = []
-
-
-def application():
-    for _ in range(150):
-        for app in pyatspi.Registry.getDesktop(0):
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.1)
-    sys.exit("the program never appeared on the accessibility bus")
-
-
-def showing(node):
-    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def frames(app):
-    return [f for f in app if showing(f)]
-
-
-def walk(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
 
 
 def button(app, prefix):
@@ -58,12 +32,6 @@ def button(app, prefix):
     sys.exit("no button %r among %s" % (prefix, [f.name for f in frames(app)]))
 
 
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
-
-
 def wait_frames(app, count):
     for _ in range(100):
         if len(frames(app)) >= count:
@@ -73,7 +41,7 @@ def wait_frames(app, count):
                                                     [f.name for f in frames(app)]))
 
 
-app = application()
+app = application(pid)
 press(button(app, "ΕΚΚΙΝΗΣΗ"))
 wait_frames(app, 2)
 entry = None

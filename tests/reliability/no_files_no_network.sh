@@ -36,15 +36,6 @@ session_pids+=("$pid")
 
 # --- the session -----------------------------------------------------------
 
-window() { # NAME-REGEX: the first visible window of that title, waiting for it
-    local wid=""
-    for _ in $(seq 100); do
-        wid="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)"
-        [[ -n "$wid" ]] && break
-        sleep 0.1
-    done
-    echo "$wid"
-}
 gone() { # NAME-REGEX: waits until no visible window has that title
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
@@ -56,12 +47,12 @@ click() { # WINDOW X Y, in pixels inside the window
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-start="$(window '^Form3$')"
+start="$(wait_window '^Form3$')"
 [[ -n "$start" ]] || fail "the start screen never appeared"
 sleep 1 # the first tick puts it in place
 # Places in pixels are the designs' twips divided by 15, at a button's middle.
 click "$start" 176 348 # the start button
-main="$(window '^Form2$')"
+main="$(wait_window '^Form2$')"
 [[ -n "$main" ]] || fail "the main screen never appeared"
 click "$main" 383 52 # the entry box
 xdotool type --delay 50 101
