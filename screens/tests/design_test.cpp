@@ -39,6 +39,18 @@ bool isKind(QObject* object, forms::Kind kind) {
     return false;
 }
 
+// The children of `form` of any of the classes Ts.
+template <class... Ts> QList<QObject*> childrenOf(QWidget* form) {
+    QList<QObject*> found;
+    (
+        [&] {
+            for (Ts* child : form->findChildren<Ts*>())
+                found << child;
+        }(),
+        ...);
+    return found;
+}
+
 // Where the control stands differs from its place in the design.
 QString misplaced(const forms::ControlDesign& c, QWidget* widget) {
     using testing_support::pixels;
@@ -110,22 +122,9 @@ private slots:
             QStringList described;
             for (const forms::ControlDesign& c : design.controls)
                 described << QLatin1String(c.name);
-            QWidget* form = window->widget();
-            QList<QObject*> built;
-            for (auto* w : form->findChildren<forms::TextBox*>())
-                built << w;
-            for (auto* w : form->findChildren<forms::Label*>())
-                built << w;
-            for (auto* w : form->findChildren<forms::Button*>())
-                built << w;
-            for (auto* w : form->findChildren<forms::Picture*>())
-                built << w;
-            for (auto* w : form->findChildren<forms::Shape*>())
-                built << w;
-            for (auto* w : form->findChildren<forms::Line*>())
-                built << w;
-            for (auto* w : form->findChildren<QGroupBox*>())
-                built << w;
+            const QList<QObject*> built =
+                childrenOf<forms::TextBox, forms::Label, forms::Button, forms::Picture,
+                           forms::Shape, forms::Line, QGroupBox>(window->widget());
             for (QObject* object : built)
                 if (!described.contains(object->objectName()))
                     undescribed << window->designName() + QLatin1Char('.') + object->objectName();

@@ -7,12 +7,9 @@
 
 namespace testing_support {
 
-class ComplementPage : public Page {
+class ComplementPage : public PageOf<screens::sarvon3> {
 public:
-    using Page::Page;
-
-    screens::sarvon3& window() { return program().complementScreen(); }
-    screens::sarvon3Controls& controls() { return window().controls(); }
+    using PageOf::PageOf;
 
     // The one's and the two's complement.
     struct Boxes {

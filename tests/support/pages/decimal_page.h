@@ -7,9 +7,9 @@
 
 namespace testing_support {
 
-class DecimalPage : public Page {
+class DecimalPage : public PageOf<screens::dekadikosFrm> {
 public:
-    using Page::Page;
+    using PageOf::PageOf;
 
     // The decimal screen the way a student reaches it: the start screen, then
     // the main screen's decimal-conversion button.
@@ -17,9 +17,6 @@ public:
         MainPage::opened(run).openDecimal();
         return DecimalPage(run);
     }
-
-    screens::dekadikosFrm& window() { return program().decimalScreen(); }
-    screens::dekadikosFrmControls& controls() { return window().controls(); }
 
     void enter(const QString& entry) { Page::enter(controls().dekadTxt, entry); }
     void convert(const QStringList& messages = {}) { press(controls().transformCmd, messages); }

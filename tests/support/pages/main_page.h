@@ -8,9 +8,9 @@
 
 namespace testing_support {
 
-class MainPage : public Page {
+class MainPage : public PageOf<screens::sarvon> {
 public:
-    using Page::Page;
+    using PageOf::PageOf;
 
     // The main screen the way a student reaches it: the start screen's start
     // button.
@@ -18,9 +18,6 @@ public:
         StartPage(run).start();
         return MainPage(run);
     }
-
-    screens::sarvon& window() { return program().mainScreen(); }
-    screens::sarvonControls& controls() { return window().controls(); }
 
     void enter(const QString& entry) { Page::enter(controls().Text1, entry); }
 

@@ -9,28 +9,15 @@
 
 namespace testing_support {
 
-class MenuPage : public Page {
+class MenuPage : public PageOf<screens::Form5> {
 public:
-    using Page::Page;
-    screens::Form5& window() { return program().methodsMenu(); }
-    screens::Form5Controls& controls() { return window().controls(); }
+    using PageOf::PageOf;
     void openFirst() { press(controls().Command1); }
     void openSecond() { press(controls().Command2); }
     void back() { press(controls().Command3); }
 };
 
-class FirstMethodPage : public Page {
-public:
-    using Page::Page;
-    screens::Form1& window() { return program().firstMethod(); }
-    screens::Form1Controls& controls() { return window().controls(); }
-};
-
-class SecondMethodPage : public Page {
-public:
-    using Page::Page;
-    screens::Form2& window() { return program().secondMethod(); }
-    screens::Form2Controls& controls() { return window().controls(); }
-};
+using FirstMethodPage = PageOf<screens::Form1>;
+using SecondMethodPage = PageOf<screens::Form2>;
 
 } // namespace testing_support

@@ -40,4 +40,12 @@ private:
     ProgramUnderTest& run_;
 };
 
+// The page of the window of class W, on its typed controls.
+template <class W> class PageOf : public Page {
+public:
+    using Page::Page;
+    W& window() { return program().template window<W>(); }
+    auto& controls() { return window().controls(); }
+};
+
 } // namespace testing_support

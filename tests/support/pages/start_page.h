@@ -7,12 +7,9 @@
 
 namespace testing_support {
 
-class StartPage : public Page {
+class StartPage : public PageOf<screens::Form3> {
 public:
-    using Page::Page;
-
-    screens::Form3& window() { return program().startScreen(); }
-    screens::Form3Controls& controls() { return window().controls(); }
+    using PageOf::PageOf;
 
     // Shows the start screen and presses its start button, which opens the
     // main screen.
