@@ -22,17 +22,28 @@ forms::WindowDesign Form1::design() const {
     d.placement = forms::Placement::WindowSystem;
     d.font = forms::designFont(8.25, false, true);
     // The boxes and the button in the design's order; the frame, the labels and
-    // the picture box between them never take the focus. The boxes and labels
-    // stand in the frame.
+    // the picture box between them never take the focus.
     using K = forms::Kind;
     d.controls = {
         {.name = "Command1", .kind = K::Button, .place = {3000, 7800, 2055, 495}, .tab = 4},
         {.name = "Frame1", .kind = K::Frame, .place = {345, 465, 7815, 7215}},
-        {.name = "Text1", .kind = K::TextBox, .place = {360, 5400, 2895, 495}, .tab = 3},
-        {.name = "Label1", .kind = K::Label, .place = {3480, 5520, 735, 255}},
-        {.name = "Text2", .kind = K::TextBox, .place = {4320, 5400, 3255, 495}, .tab = 2},
-        {.name = "Label2", .kind = K::Label, .place = {480, 6360, 735, 255}},
-        {.name = "Text3", .kind = K::TextBox, .place = {1320, 6240, 1335, 495}, .tab = 1},
+        {.name = "Text1",
+         .kind = K::TextBox,
+         .place = {360, 5400, 2895, 495},
+         .parent = "Frame1",
+         .tab = 3},
+        {.name = "Label1", .kind = K::Label, .place = {3480, 5520, 735, 255}, .parent = "Frame1"},
+        {.name = "Text2",
+         .kind = K::TextBox,
+         .place = {4320, 5400, 3255, 495},
+         .parent = "Frame1",
+         .tab = 2},
+        {.name = "Label2", .kind = K::Label, .place = {480, 6360, 735, 255}, .parent = "Frame1"},
+        {.name = "Text3",
+         .kind = K::TextBox,
+         .place = {1320, 6240, 1335, 495},
+         .parent = "Frame1",
+         .tab = 1},
         {.name = "Picture1", .kind = K::Picture, .place = {480, 840, 4815, 4815}},
     };
     return d;

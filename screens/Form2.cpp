@@ -25,21 +25,45 @@ forms::WindowDesign Form2::design() const {
     d.width = 7755;
     d.height = 8460;
     // The boxes and the button in the design's order; the frame, the labels and
-    // the picture boxes between them never take the focus. All but the button
-    // stand in the frame.
+    // the picture boxes between them never take the focus.
     using K = forms::Kind;
     d.controls = {
         {.name = "Command1", .kind = K::Button, .place = {2640, 7560, 2415, 735}, .tab = 5},
         {.name = "Frame2", .kind = K::Frame, .place = {150, 210, 7455, 7095}},
-        {.name = "Text4", .kind = K::TextBox, .place = {600, 1440, 3495, 615}, .tab = 1},
-        {.name = "Picture2", .kind = K::Picture, .place = {1200, 2115, 495, 495}},
-        {.name = "Text5", .kind = K::TextBox, .place = {600, 2760, 6495, 615}, .tab = 2},
-        {.name = "Picture3", .kind = K::Picture, .place = {1200, 3435, 495, 495}},
-        {.name = "Text6", .kind = K::TextBox, .place = {600, 4080, 1455, 495}, .tab = 3},
-        {.name = "Label3", .kind = K::Label, .place = {2880, 4080, 2775, 615}},
-        {.name = "Picture4", .kind = K::Picture, .place = {1200, 4680, 495, 495}},
-        {.name = "Text7", .kind = K::TextBox, .place = {600, 5400, 1575, 615}, .tab = 4},
-        {.name = "Label4", .kind = K::Label, .place = {3000, 5400, 2535, 615}},
+        {.name = "Text4",
+         .kind = K::TextBox,
+         .place = {600, 1440, 3495, 615},
+         .parent = "Frame2",
+         .tab = 1},
+        {.name = "Picture2",
+         .kind = K::Picture,
+         .place = {1200, 2115, 495, 495},
+         .parent = "Frame2"},
+        {.name = "Text5",
+         .kind = K::TextBox,
+         .place = {600, 2760, 6495, 615},
+         .parent = "Frame2",
+         .tab = 2},
+        {.name = "Picture3",
+         .kind = K::Picture,
+         .place = {1200, 3435, 495, 495},
+         .parent = "Frame2"},
+        {.name = "Text6",
+         .kind = K::TextBox,
+         .place = {600, 4080, 1455, 495},
+         .parent = "Frame2",
+         .tab = 3},
+        {.name = "Label3", .kind = K::Label, .place = {2880, 4080, 2775, 615}, .parent = "Frame2"},
+        {.name = "Picture4",
+         .kind = K::Picture,
+         .place = {1200, 4680, 495, 495},
+         .parent = "Frame2"},
+        {.name = "Text7",
+         .kind = K::TextBox,
+         .place = {600, 5400, 1575, 615},
+         .parent = "Frame2",
+         .tab = 4},
+        {.name = "Label4", .kind = K::Label, .place = {3000, 5400, 2535, 615}, .parent = "Frame2"},
     };
     return d;
 }

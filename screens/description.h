@@ -35,7 +35,8 @@ struct ControlDesign {
     const char* name = ""; // the design name, also the object name
     Kind kind = Kind::Label;
     Place place;
-    int tab = 0; // 1, 2, …: its turn for the Tab key; 0: it takes no focus
+    const char* parent = ""; // the frame it stands in; empty: the window
+    int tab = 0;             // 1, 2, …: its turn for the Tab key; 0: it takes no focus
 };
 
 using ControlDesigns = std::vector<ControlDesign>;

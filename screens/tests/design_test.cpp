@@ -107,6 +107,11 @@ private slots:
                     const QString wrong = misplaced(c, widget);
                     if (!wrong.isEmpty())
                         faults << where + QStringLiteral(" stands at ") + wrong;
+                    const QString parent =
+                        *c.parent ? QLatin1String(c.parent) : window->designName();
+                    if (widget->parentWidget()->objectName() != parent)
+                        faults << where + QStringLiteral(" stands in ") +
+                                      widget->parentWidget()->objectName();
                     if (c.tab == 0 && widget->focusPolicy() != Qt::NoFocus)
                         faults << where + QStringLiteral(" takes the focus out of turn");
                 }

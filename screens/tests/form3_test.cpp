@@ -138,10 +138,9 @@ private slots:
         QVERIFY(p->program().mainScreen().isVisible());
     }
 
-    void theButtonsStandWhereTheDesignPutsThem() {
+    // The buttons' places: screens/tests/design_test.cpp, from the description.
+    void thePicturesHaveTheirNaturalSizes() {
         start().load();
-        QCOMPARE(button("Command1")->geometry(), forms::twipsRect(600, 4680, 4095, 1095));
-        QCOMPARE(button("Command2")->geometry(), forms::twipsRect(5280, 4680, 4095, 1095));
         QCOMPARE(image("Image2")->size(), QSize(554, 135));
         QCOMPARE(image("Image3")->size(), QSize(554, 64));
         QCOMPARE(image("Image1")->size(), QSize(163, 74));

@@ -366,52 +366,6 @@ private slots:
         }
     }
 
-    void theControlsStandWhereTheDesignPutsThem_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent"); // a frame, or the window itself
-        QTest::addColumn<QRect>("twips");
-        auto row = [](const char* window, const char* name, const char* parent, QRect twips) {
-            QTest::addRow("%s %s", window, name) << window << name << parent << twips;
-        };
-        row("Form5", "Command1", "Form5", {2370, 480, 3495, 1575});
-        row("Form5", "Command2", "Form5", {2370, 2303, 3495, 1575});
-        row("Form5", "Command3", "Form5", {2370, 4223, 3495, 1575});
-        row("Form1", "Command1", "Form1", {3000, 7800, 2055, 495});
-        row("Form1", "Picture1", "Form1", {480, 840, 4815, 4815});
-        row("Form1", "Frame1", "Form1", {345, 465, 7815, 7215});
-        row("Form1", "Text1", "Frame1", {360, 5400, 2895, 495});
-        row("Form1", "Label1", "Frame1", {3480, 5520, 735, 255});
-        row("Form1", "Text2", "Frame1", {4320, 5400, 3255, 495});
-        row("Form1", "Label2", "Frame1", {480, 6360, 735, 255});
-        row("Form1", "Text3", "Frame1", {1320, 6240, 1335, 495});
-        row("Form2", "Command1", "Form2", {2640, 7560, 2415, 735});
-        row("Form2", "Frame2", "Form2", {150, 210, 7455, 7095});
-        row("Form2", "Text4", "Frame2", {600, 1440, 3495, 615});
-        row("Form2", "Picture2", "Frame2", {1200, 2115, 495, 495});
-        row("Form2", "Text5", "Frame2", {600, 2760, 6495, 615});
-        row("Form2", "Picture3", "Frame2", {1200, 3435, 495, 495});
-        row("Form2", "Text6", "Frame2", {600, 4080, 1455, 495});
-        row("Form2", "Label3", "Frame2", {2880, 4080, 2775, 615});
-        row("Form2", "Picture4", "Frame2", {1200, 4680, 495, 495});
-        row("Form2", "Text7", "Frame2", {600, 5400, 1575, 615});
-        row("Form2", "Label4", "Frame2", {3000, 5400, 2535, 615});
-    }
-    void theControlsStandWhereTheDesignPutsThem() {
-        QFETCH(QString, window);
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QRect, twips);
-        forms::Window& w = window == "Form5"   ? static_cast<forms::Window&>(menu())
-                           : window == "Form1" ? static_cast<forms::Window&>(first())
-                                               : second();
-        auto* c = control<QWidget>(w, qPrintable(name));
-        QVERIFY(c);
-        QCOMPARE(c->parentWidget()->objectName(), parent);
-        QCOMPARE(c->geometry(),
-                 forms::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    }
-
     void theTableStandsWhollyInFrontOfTheFrame() {
         auto* box = control<QFrame>(first(), "Picture1");
         auto* table = control<screens::TablePicture>(first(), "Table");

@@ -354,29 +354,8 @@ private slots:
         QCOMPARE(seen, order);
     }
 
-    void theControlsStandWhereTheDesignPutsThem_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twips");
-        QTest::newRow("Shape1") << "Shape1" << QRect(240, 240, 7575, 7575);
-        QTest::newRow("Label1") << "Label1" << QRect(720, 480, 2535, 615);
-        QTest::newRow("Text1") << "Text1" << QRect(4065, 480, 3375, 615);
-        QTest::newRow("Command1") << "Command1" << QRect(537, 1440, 4095, 1080);
-        QTest::newRow("Command3") << "Command3" << QRect(4939, 1440, 2535, 1080);
-        QTest::newRow("Label2") << "Label2" << QRect(720, 3360, 2775, 615);
-        QTest::newRow("Text2") << "Text2" << QRect(4065, 3360, 2895, 735);
-        QTest::newRow("Command2") << "Command2" << QRect(1440, 4320, 5295, 855);
-        QTest::newRow("Command6") << "Command6" << QRect(1920, 5400, 4335, 1095);
-        QTest::newRow("Command4") << "Command4" << QRect(3120, 6720, 1935, 855);
-        QTest::newRow("Text3") << "Text3" << QRect(5760, 6960, 1815, 375);
-        QTest::newRow("Command5") << "Command5" << QRect(3120, 8040, 1815, 615);
-    }
-    void theControlsStandWhereTheDesignPutsThem() {
-        QFETCH(QString, name);
-        QFETCH(QRect, twips);
-        auto* w = main().widget()->findChild<QWidget*>(name);
-        QVERIFY(w);
-        QCOMPARE(w->geometry(),
-                 forms::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    // The places of its controls: screens/tests/design_test.cpp, from its description.
+    void theWindowIsFixedAtItsDesignSize() {
         QCOMPARE(main().widget()->size(), QSize(534, 591)); // 8010 x 8865 twips
         QCOMPARE(main().widget()->minimumSize(), main().widget()->maximumSize());
     }
