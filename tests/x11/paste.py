@@ -69,6 +69,7 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
     """One paste of `chars` characters along `route`; returns the figures."""
     if route not in ROUTES:
         raise ValueError(route)
+    places.set_program(program)
     digit = text_char or ("9" if route == "decimal" else "1")
     with tempfile.NamedTemporaryFile("w", prefix="paste-", suffix=".txt", delete=False) as f:
         f.write(digit * chars)

@@ -1,19 +1,61 @@
 """Where the controls that the outside tests press stand, in the design's
-twips (left, top, width, height), with each window's client size; the
-session scales them to the window as it is on the screen."""
+twips (left, top, width, height), with each window's title and client size;
+the session scales them to the window as it is on the screen.
 
-START_SCREEN = {"title": "Form3", "size": (9690, 5955)}
-START_BUTTON = (600, 4680, 4095, 1095)
-EXIT_BUTTON = (5280, 4680, 4095, 1095)
+The places are the windows' own descriptions, as the build writes them out
+(tests/designs/window_designs.cpp): the file named by the environment
+variable ARITHMISI_WINDOW_DESIGNS, or else tests/window_designs.json of the
+build tree that holds the program (set_program)."""
 
-MAIN_SCREEN = {"title": "Form2", "size": (8010, 8865)}
-MAIN_ENTRY = (4065, 480, 3375, 615)
-MAIN_CONVERT = (537, 1440, 4095, 1080)
-MAIN_NEW_DATA = (4939, 1440, 2535, 1080)
-MAIN_DECIMAL = (1920, 5400, 4335, 1095)
-MAIN_OK = (3120, 8040, 1815, 615)
+import json
+import os
 
-DECIMAL_SCREEN = {"title": "Form1", "size": (10305, 6855)}
-DECIMAL_ENTRY = (3120, 2280, 2055, 495)
-DECIMAL_CONVERT = (6120, 2160, 2775, 975)
-DECIMAL_NEW_DATA = (1425, 5640, 4215, 855)
+_designs = None
+_program = None
+
+# name: (window, control); a window alone stands for its title and size.
+_NAMES = {
+    "START_SCREEN": ("Form3", None),
+    "START_BUTTON": ("Form3", "Command1"),
+    "EXIT_BUTTON": ("Form3", "Command2"),
+    "MAIN_SCREEN": ("sarvon", None),
+    "MAIN_ENTRY": ("sarvon", "Text1"),
+    "MAIN_CONVERT": ("sarvon", "Command1"),
+    "MAIN_NEW_DATA": ("sarvon", "Command3"),
+    "MAIN_DECIMAL": ("sarvon", "Command6"),
+    "MAIN_OK": ("sarvon", "Command5"),
+    "DECIMAL_SCREEN": ("dekadikosFrm", None),
+    "DECIMAL_ENTRY": ("dekadikosFrm", "dekadTxt"),
+    "DECIMAL_CONVERT": ("dekadikosFrm", "transformCmd"),
+    "DECIMAL_NEW_DATA": ("dekadikosFrm", "Command1"),
+}
+
+
+def set_program(program):
+    """The program under test: its build tree holds the descriptions."""
+    global _program
+    _program = program
+
+
+def _path():
+    path = os.environ.get("ARITHMISI_WINDOW_DESIGNS")
+    if path:
+        return path
+    if _program:
+        build = os.path.dirname(os.path.dirname(os.path.abspath(_program)))
+        return os.path.join(build, "tests", "window_designs.json")
+    raise RuntimeError("no window descriptions: set ARITHMISI_WINDOW_DESIGNS")
+
+
+def __getattr__(name):
+    global _designs
+    if name not in _NAMES:
+        raise AttributeError(name)
+    if _designs is None:
+        with open(_path(), encoding="utf-8") as f:
+            _designs = json.load(f)
+    window, control = _NAMES[name]
+    design = _designs[window]
+    if control is None:
+        return {"title": design["title"], "size": tuple(design["size"])}
+    return tuple(design["controls"][control])
