@@ -27,12 +27,11 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import places  # noqa: E402
 import paste  # noqa: E402
-from xsession import Failure, Session  # noqa: E402
+from xsession import Session, run_test  # noqa: E402
 
 ANSWER_MS = 1500
 TRIES = 3
@@ -115,8 +114,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as e:
-        print("FAIL:", e, file=sys.stderr)
-        sys.exit(1)
+    run_test(main)

@@ -21,7 +21,6 @@ and its windows are read the way a desktop reads them:
 
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
@@ -29,7 +28,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import places  # noqa: E402
-from xsession import Failure, Session  # noqa: E402
+from xsession import Failure, Session, end_process, run_test  # noqa: E402
 
 
 def desktop_entry(path):
@@ -130,13 +129,8 @@ def check_wayland(program, entry_path, failures):
                                 f"the desktop entry's name is {expected!r}")
         finally:
             for process in (app, weston):
-                if process is not None and process.poll() is None:
-                    process.send_signal(signal.SIGTERM)
-                    try:
-                        process.wait(timeout=5)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-                        process.wait()
+                if process is not None:
+                    end_process(process)
 
 
 def main():
@@ -151,8 +145,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except Failure as e:
-        print("FAIL:", e, file=sys.stderr)
-        sys.exit(1)
+    run_test(main)

@@ -13,6 +13,7 @@ window's size on the screen, so the helpers work at any scale.
 import os
 import re
 import signal
+import sys
 import subprocess
 import tempfile
 import time
@@ -147,13 +148,7 @@ class Session:
 
     @staticmethod
     def _end(process):
-        if process.poll() is None:
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        end_process(process)
 
     # -- X helpers -----------------------------------------------------------
 
@@ -199,3 +194,23 @@ class Session:
     def stop_helper(self, helper):
         self._end(helper)
         self.helpers.remove(helper)
+
+
+def end_process(process):
+    """Ends a process this test started: asked first, then made to."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def run_test(main):
+    """Runs a test's main(): its status, with a Failure told on standard error."""
+    try:
+        sys.exit(main())
+    except Failure as e:
+        print("FAIL:", e, file=sys.stderr)
+        sys.exit(1)
