@@ -131,7 +131,7 @@ public:
         if (t == QAccessible::Value)
             return box()->text();
         if (t == QAccessible::Description && box()->property(kBinaryMark).toBool()) {
-            static const QRegularExpression binary(QStringLiteral("^ *[01]+( [01]+)* *$"));
+            static const QRegularExpression binary(QStringLiteral("^ *[01]+( +[01]+)* *$"));
             const QString own = QAccessibleWidget::text(t);
             if (!binary.match(box()->text()).hasMatch())
                 return own;
@@ -694,14 +694,14 @@ void spellBinary(QLineEdit* box) {
 }
 
 QString digitByDigit(const QString& text) {
-    // Binary and hexadecimal digits, perhaps in groups: each digit alone,
-    // the groups apart.
-    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]+( [0-9A-Fa-f]+)*$"));
+    // Binary and hexadecimal digits, perhaps in groups (the main screen
+    // writes them two spaces apart): each digit alone, the groups apart.
+    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]+( +[0-9A-Fa-f]+)*$"));
     const QString trimmed = text.trimmed();
     if (!digits.match(trimmed).hasMatch())
         return text;
     QStringList groups;
-    for (const QString& group : trimmed.split(QLatin1Char(' '))) {
+    for (const QString& group : trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QStringList one;
         for (QChar c : group)
             one << QString(c);

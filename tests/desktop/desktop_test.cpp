@@ -259,6 +259,10 @@ private slots:
                                         << "Text2"
                                         << " 0011 0110"
                                         << "0 0 1 1, 0 1 1 0";
+        QTest::newRow("groups of four as the conversion writes them") << "Form1"
+                                                                      << "Text2"
+                                                                      << " 0011  0110  "
+                                                                      << "0 0 1 1, 0 1 1 0";
         QTest::newRow("the entry copied") << "Form2"
                                           << "Text4"
                                           << "1011"
