@@ -9,21 +9,15 @@
 // offers no plain text, Qt's clipboard is read and cut.
 #include "screens/clipboard.h"
 
+#include "screens/x11.h"
+
 #include <QGuiApplication>
 
-#ifdef ARITHMISI_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-
-#include <X11/Xlib.h>
 #include <poll.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
-#endif
 
 namespace forms {
 
@@ -38,7 +32,6 @@ QString cutToRoom(const QString& text, qsizetype room) {
     return text.left(n);
 }
 
-#ifdef ARITHMISI_HAVE_XCB
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -48,10 +41,7 @@ constexpr auto kAnswerTime = std::chrono::seconds(5);
 // The piece of a property read at a time when the owner sends it whole.
 constexpr std::uint32_t kPieceBytes = 256 * 1024;
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T> using Owned = std::unique_ptr<T, FreeDeleter>;
+using x11::Owned;
 
 // The UTF-16 units that bytes of UTF-8 (or of Latin-1) stand for.
 class UnitCounter {
@@ -151,12 +141,7 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name) {
-        Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr));
-        return reply ? reply->atom : XCB_NONE;
-    }
+    xcb_atom_t atom(const char* name) { return x11::atom(c_, name); }
 
     // The next event that `match` takes, or null once the time is up.
     template <class Match> Owned<xcb_generic_event_t> waitFor(Match match) {
@@ -289,14 +274,6 @@ private:
     xcb_atom_t clipboard_ = XCB_NONE;
 };
 
-// The display Qt is connected to.
-QByteArray displayName() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display())
-        return {};
-    return QByteArray(DisplayString(x11->display()));
-}
-
 std::optional<QString> readFromX11(QClipboard::Mode mode, qsizetype room) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return std::nullopt;
@@ -304,7 +281,7 @@ std::optional<QString> readFromX11(QClipboard::Mode mode, qsizetype room) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())
         return std::nullopt;
-    const QByteArray display = displayName();
+    const QByteArray display = x11::qtDisplay();
     if (display.isEmpty())
         return std::nullopt;
     SelectionReader reader(display.constData());
@@ -314,15 +291,12 @@ std::optional<QString> readFromX11(QClipboard::Mode mode, qsizetype room) {
 }
 
 } // namespace
-#endif
 
 QString clipboardText(QClipboard::Mode mode, qsizetype room) {
     if (room <= 0)
         return {};
-#ifdef ARITHMISI_HAVE_XCB
     if (std::optional<QString> text = readFromX11(mode, room))
         return *text;
-#endif
     return cutToRoom(QGuiApplication::clipboard()->text(mode), room);
 }
 

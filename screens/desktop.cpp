@@ -1,58 +1,44 @@
 #include "screens/desktop.h"
 
+#include "screens/x11.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace forms {
 
-namespace {
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return value;
-}
-
-template <class T> struct Freed {
-    T* p;
-    ~Freed() { std::free(p); }
-};
-
-} // namespace
+using x11::atom;
+using x11::Owned;
 
 std::optional<QMargins> expectedFrame() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return std::nullopt;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    const QByteArray display = x11::qtDisplay();
+    if (display.isEmpty())
         return std::nullopt;
     // A connection of its own, so that the wait takes no event from Qt's.
     int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(qgetenv("DISPLAY").constData(), &screenNumber);
-    if (xcb_connection_has_error(c)) {
+    xcb_connection_t* c = xcb_connect(display.constData(), &screenNumber);
+    xcb_screen_iterator_t it{};
+    if (!xcb_connection_has_error(c)) {
+        it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+    }
+    if (!it.rem) {
         xcb_disconnect(c);
         return std::nullopt;
     }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
     const xcb_window_t root = it.data->root;
     std::optional<QMargins> frame;
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
-    Freed<xcb_get_property_reply_t> wm{xcb_get_property_reply(
+    const Owned<xcb_get_property_reply_t> wm(xcb_get_property_reply(
         c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
-        nullptr)};
-    if (wm.p && xcb_get_property_value_length(wm.p) > 0) {
+        nullptr));
+    if (wm && xcb_get_property_value_length(wm.get()) > 0) {
         // An unmapped window of the ordinary kind, whose frame the window
         // manager writes into its _NET_FRAME_EXTENTS when asked.
         const xcb_window_t probe = xcb_generate_id(c);
@@ -71,10 +57,10 @@ std::optional<QMargins> expectedFrame() {
         xcb_flush(c);
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
         while (!frame && std::chrono::steady_clock::now() < until) {
-            Freed<xcb_get_property_reply_t> value{xcb_get_property_reply(
-                c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr)};
-            if (value.p && xcb_get_property_value_length(value.p) == 16) {
-                const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(value.p));
+            const Owned<xcb_get_property_reply_t> value(xcb_get_property_reply(
+                c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+            if (value && xcb_get_property_value_length(value.get()) == 16) {
+                const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(value.get()));
                 frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
                 break;
             }
