@@ -81,8 +81,9 @@ inline const QString kEmblems = QStringLiteral(u"ΒΑΣΗ 2, ΒΑΣΗ 10, ΒΑΣ
 inline const QString kTitle = QStringLiteral(
     u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ. ΔΥΑΔΙΚΟ, ΔΕΚΑΔΙΚΟ, ΔΕΚΑΕΞΑΔΙΚΟ. ΜΕΤΑΤΡΟΠΕΣ ΚΑΙ ΣΥΜΠΛΗΡΩΜΑΤΑ");
 inline const QString kCredits =
-    QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ 1.0. ΕΚΠΑΙΔΕΥΤΙΚΟ ΠΡΟΓΡΑΜΜΑ ΓΙΑ ΜΑΘΗΤΕΣ. ΕΛΕΥΘΕΡΟ "
-                   u"ΛΟΓΙΣΜΙΚΟ, ΑΔΕΙΑ MIT");
+    QStringLiteral("ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ " ARITHMISI_SHORT_VERSION
+                   ". ΕΚΠΑΙΔΕΥΤΙΚΟ ΠΡΟΓΡΑΜΜΑ ΓΙΑ ΜΑΘΗΤΕΣ. ΕΛΕΥΘΕΡΟ "
+                   "ΛΟΓΙΣΜΙΚΟ, ΑΔΕΙΑ MIT");
 
 // What each window is, for a listener; the titles on the screen stay as the
 // designs have them.
