@@ -41,7 +41,13 @@ session_start() {
     unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORM \
         QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
         QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-        AT_SPI_BUS_ADDRESS QT_DEBUG_PLUGINS QT_LOGGING_RULES
+        AT_SPI_BUS_ADDRESS QT_DEBUG_PLUGINS QT_LOGGING_RULES \
+        XDG_CURRENT_DESKTOP DESKTOP_SESSION GTK_THEME
+    # Nor the user's settings: a home and XDG folders of the test's own.
+    export HOME="$session_dir/user"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" \
+        XDG_DATA_HOME="$HOME/.local/share"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
     # The machine's session bus is not the test's: only the one session_bus
     # started stays.
     [[ -n "${ARITHMISI_TEST_BUS:-}" ]] || unset DBUS_SESSION_BUS_ADDRESS

@@ -22,10 +22,6 @@ from xsession import Failure, Session, proc_status_kib, reset_peak
 ROUTES = ("ctrl-v", "middle", "decimal")
 
 
-def _settled(window_geometry):
-    return True
-
-
 def _wait_idle(pid, quiet_ms=300, timeout=20.0):
     """Waits until the process has used no processor time for quiet_ms."""
     def cpu_ticks():

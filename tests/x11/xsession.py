@@ -77,10 +77,6 @@ class Window:
         self.session.xdotool("mousemove", "--window", self.wid, str(x), str(y))
         self.session.xdotool("click", str(button))
 
-    def is_viewable(self):
-        out = _run("xwininfo", "-id", self.wid, env=self.session.env, check=False)
-        return "IsViewable" in out
-
 
 class Session:
     """Xvfb, then the program, on a display of their own."""
@@ -97,6 +93,14 @@ class Session:
     # -- start and stop ---------------------------------------------------
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            # Nothing started may outlive a start that failed.
+            self.__exit__(None, None, None)
+            raise
+
+    def _start(self):
         self.home = tempfile.TemporaryDirectory(prefix="arithmisi-x11-")
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -137,18 +141,14 @@ class Session:
 
     def __exit__(self, *exc):
         for helper in self.helpers:
-            self._end(helper)
+            end_process(helper)
         if self.app is not None:
-            self._end(self.app)
+            end_process(self.app)
         if self.xvfb is not None:
-            self._end(self.xvfb)
+            end_process(self.xvfb)
         if self.home is not None:
             self.home.cleanup()
         return False
-
-    @staticmethod
-    def _end(process):
-        end_process(process)
 
     # -- X helpers -----------------------------------------------------------
 
@@ -192,7 +192,7 @@ class Session:
         raise Failure(f"xclip did not take the {selection} selection")
 
     def stop_helper(self, helper):
-        self._end(helper)
+        end_process(helper)
         self.helpers.remove(helper)
 
 
