@@ -93,7 +93,7 @@ Form1Controls Form1::build(QWidget& form) {
 void Form1::onLoad() {
     // Referring to the main screen loads it, unseen, if it is not loaded;
     // then its fresh, empty boxes are what is copied.
-    const sarvonControls& main = program_.mainScreen().controls();
+    const sarvonControls& main = program_.window<sarvon>().controls();
     Form1Controls& c = controls();
     c.Text1->setText(main.Text1->text());
     c.Text1->setLocked(true);
@@ -101,6 +101,10 @@ void Form1::onLoad() {
     c.Text3->setLocked(true);
     c.Text2->setText(main.Text3->text());
     c.Text2->setLocked(true);
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form1>(Program& program) {
+    return std::make_unique<Form1>(program);
 }
 
 } // namespace screens

@@ -104,13 +104,17 @@ void Form2::onLoad() {
     // The entry comes from the first method screen, which is loaded unseen
     // for it if need be; the values come from the last conversion.
     Form2Controls& c = controls();
-    c.Text4->setText(program_.firstMethod().controls().Text1->text());
+    c.Text4->setText(program_.window<Form1>().controls().Text1->text());
     c.Text4->setLocked(true);
-    const logic::Text dosmeno = fromQString(program_.firstMethod().controls().Text1->text());
+    const logic::Text dosmeno = fromQString(program_.window<Form1>().controls().Text1->text());
     c.Text5->setText(toQString(logic::BuildExpansion(work_, dosmeno)));
     const logic::Module1& state = program_.state();
     c.Text6->setText(toQString(logic::TimiText(state.timi)));
     c.Text7->setText(toQString(state.dekaexa));
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form2>(Program& program) {
+    return std::make_unique<Form2>(program);
 }
 
 } // namespace screens

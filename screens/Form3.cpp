@@ -2,7 +2,6 @@
 
 #include "screens/captions.h"
 #include "screens/program.h"
-#include "screens/sarvon.h"
 
 namespace screens {
 
@@ -49,7 +48,7 @@ Form3Controls Form3::build(QWidget& form) {
     c.Image1->setAccessibleName(captions::accessible::kEmblems);
     c.Image2->setAccessibleName(captions::accessible::kTitle);
     c.Image3->setAccessibleName(captions::accessible::kCredits);
-    onClick(c.Command1, [this] { program_.mainScreen().show(); });
+    onClick(c.Command1, [this] { program_.windowOf<sarvon>().show(); });
     onClick(c.Command2, [this] { runtime().end(); });
     c.Timer1 = addTimer(10, [this] { timerTicked(); });
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -87,6 +86,10 @@ void Form3::timerTicked() {
     c.Image3->setVisible(true);
     while (c.Image3->left() < 720)
         c.Image3->setLeft(c.Image3->left() + 100);
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form3>(Program& program) {
+    return std::make_unique<Form3>(program);
 }
 
 } // namespace screens

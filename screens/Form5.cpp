@@ -1,10 +1,7 @@
 #include "screens/Form5.h"
 
-#include "screens/Form1.h"
-#include "screens/Form2.h"
 #include "screens/captions.h"
 #include "screens/program.h"
-#include "screens/sarvon.h"
 
 namespace screens {
 
@@ -46,22 +43,26 @@ Form5Controls Form5::build(QWidget& form) {
 
 // The menu stays open while a method screen is shown.
 void Form5::firstMethodClicked() {
-    Form1& first = program_.firstMethod();
+    forms::Window& first = program_.windowOf<Form1>();
     first.load();
     first.refresh();
     first.show();
 }
 
 void Form5::secondMethodClicked() {
-    Form2& second = program_.secondMethod();
+    forms::Window& second = program_.windowOf<Form2>();
     second.load();
     second.show();
 }
 
 void Form5::backClicked() {
     // Loads the main screen afresh if the student has closed it meanwhile.
-    program_.mainScreen().show();
+    program_.windowOf<sarvon>().show();
     hide();
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form5>(Program& program) {
+    return std::make_unique<Form5>(program);
 }
 
 } // namespace screens

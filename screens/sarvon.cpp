@@ -1,13 +1,8 @@
 #include "screens/sarvon.h"
 
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form5.h"
 #include "screens/accessibility.h"
 #include "screens/captions.h"
-#include "screens/dekadikosFrm.h"
 #include "screens/program.h"
-#include "screens/sarvon3.h"
 #include "screens/text.h"
 
 namespace screens {
@@ -84,7 +79,7 @@ sarvonControls sarvon::build(QWidget& form) {
     onClick(c.Command3, [this] { newDataClicked(); });
     onClick(c.Command4, [this] { complementClicked(); });
     onClick(c.Command5, [this] { unload(); });
-    onClick(c.Command6, [this] { program_.decimalScreen().show(); });
+    onClick(c.Command6, [this] { program_.windowOf<dekadikosFrm>().show(); });
     return c;
 }
 
@@ -117,7 +112,7 @@ void sarvon::convertClicked() {
 }
 
 void sarvon::methodsClicked() {
-    program_.methodsMenu().show();
+    program_.windowOf<Form5>().show();
 }
 
 void sarvon::newDataClicked() {
@@ -127,8 +122,8 @@ void sarvon::newDataClicked() {
     state.plithos = 0;
     controls().Text2->setText(kOneSpace);
     controls().Text3->setText(kOneSpace);
-    program_.firstMethod().unload();
-    program_.secondMethod().unload();
+    program_.windowOf<Form1>().unload();
+    program_.windowOf<Form2>().unload();
 }
 
 void sarvon::complementClicked() {
@@ -136,7 +131,7 @@ void sarvon::complementClicked() {
         logic::ReadBinaryEntry(program_.state(), work_, fromQString(controls().Text1->text()),
                                logic::ReadMode::Complement);
     if (outcome == logic::ReadOutcome::Accepted) {
-        program_.complementScreen().show();
+        program_.windowOf<sarvon3>().show();
         return;
     }
     runtime().messageBox(toQString(logic::RefusalMessage(outcome)));
@@ -148,6 +143,10 @@ void sarvon::complementClicked() {
 void sarvon::clearAfterRefusal() {
     controls().Text1->empty();
     controls().Text2->setText(kOneSpace);
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<sarvon>(Program& program) {
+    return std::make_unique<sarvon>(program);
 }
 
 } // namespace screens

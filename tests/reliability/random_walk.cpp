@@ -370,7 +370,7 @@ private:
         } else {
             if (run.finished != 0)
                 problems << QStringLiteral("the program stopped without its exit");
-            if (!program.startScreen().isVisible())
+            if (!program.window<screens::Form3>().isVisible())
                 problems << QStringLiteral("the start screen is not on the screen");
         }
         return problems.isEmpty() || fail(problems);
