@@ -13,19 +13,24 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Atspi, Events, Program, descendants  # noqa: E402
+import places  # noqa: E402
 
-WINDOWS = {  # design title: accessible name
-    "start": ("Form3", "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ"),
-    "main": ("Form2", "Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"),
-    "methods": ("Form5", "ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ"),
-    "first": ("Form1", "Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ"),
-    "second": ("Form2", "Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ"),
-    "complement": ("Form2", "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2"),
-    "decimal": ("Form1", "ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ"),
-}
+# The windows as this test calls them, by their design names. What each is
+# called, its title and the names of its boxes come from the build's window
+# descriptions, which ask the program itself what it gives assistive
+# technology; the names below that the test looks for are the design's.
+KEYS = {"start": "Form3", "main": "sarvon", "methods": "Form5", "first": "Form1",
+        "second": "Form2", "complement": "sarvon3", "decimal": "dekadikosFrm"}
+DESIGNS = places.designs()
+WINDOWS = {key: (DESIGNS[d]["title"], DESIGNS[d]["accessibleName"]) for key, d in KEYS.items()}
+# The boxes of each window by the names a listener hears, and whether each
+# shows with its window.
+BOXES = {key: {b["name"]: b["shown"] for b in DESIGNS[d]["boxes"].values()}
+         for key, d in KEYS.items()}
 
 ENTRY = "ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ"
 HEX = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ"
@@ -34,16 +39,6 @@ TWOS = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ"
 DECIMAL = "ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ"
 DEC_BINARY = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ"
 DEC_HEX = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ"
-
-# The boxes of each window, by the names a listener hears.
-BOXES = {
-    "main": [ENTRY, HEX, "ΟΙ ΤΕΤΡΑΔΕΣ ΤΩΝ ΔΥΑΔΙΚΩΝ ΨΗΦΙΩΝ"],
-    "first": ["Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ", "ΟΙ ΤΕΤΡΑΔΕΣ ΤΩΝ ΔΥΑΔΙΚΩΝ ΨΗΦΙΩΝ", "Ο ΔΕΚΑΕΞΑΔΙΚΟΣ ΑΡΙΘΜΟΣ"],
-    "second": ["Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ", "ΤΟ ΑΝΑΠΤΥΓΜΑ ΣΕ ΔΥΝΑΜΕΙΣ ΤΟΥ 2",
-               "Η ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ", "Η ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΕΞΑΔΙΚΟ"],
-    "complement": [ONES, TWOS],
-    "decimal": [DECIMAL, DEC_BINARY, DEC_HEX],
-}
 
 # One run for each entry: the binary entry with what the main and the
 # complement screens show for it, and a decimal entry with its results.
@@ -126,6 +121,8 @@ def every_box(window):
 
 
 def check_windows(program):
+    check(sorted(KEYS.values()) == sorted(DESIGNS),
+          f"the windows of the descriptions: {sorted(DESIGNS)}, the test knows {sorted(KEYS.values())}")
     seen = {}
     for key, (title, name) in WINDOWS.items():
         window = program.window(name)
@@ -134,6 +131,11 @@ def check_windows(program):
         check(window.get_object_locale() == "el_GR",
               f"«{name}» has the locale {window.get_object_locale()}")
         seen[key] = window
+    # Every window the program shows is one of these, by the name it gives.
+    shown = sorted(w.get_name() for w in program.windows()
+                   if w is not None and w.get_state_set().contains(Atspi.StateType.SHOWING))
+    check(shown == sorted(name for _, name in WINDOWS.values()),
+          f"the windows showing on the accessibility bus: {shown}")
     # The titles on the screen stay as designed.
     env = program.desktop.env
     ids = sorted(set(subprocess.run(
@@ -246,11 +248,17 @@ def one_run(argv, run, first):
         for key, window in windows.items():
             names = []
             for box in every_box(window):
-                names.append(box.get_name())
-                every_way(f"{run['binary']}: «{window.get_name()}» / «{box.get_name()}»", box,
-                          expected.get((key, box.get_name())))
-            check(sorted(names) == sorted(BOXES.get(key, [])),
-                  f"boxes of «{window.get_name()}»: {names}")
+                name = box.get_name()
+                names.append(name)
+                every_way(f"{run['binary']}: «{window.get_name()}» / «{name}»", box,
+                          expected.pop((key, name), None))
+                showing = box.get_state_set().contains(Atspi.StateType.SHOWING)
+                check(name not in BOXES[key] or showing == BOXES[key][name],
+                      f"«{window.get_name()}» / «{name}» is {'' if showing else 'not '}showing")
+            check(sorted(names) == sorted(BOXES[key]),
+                  f"boxes of «{window.get_name()}»: {names}, described: {sorted(BOXES[key])}")
+        # Every box whose text is known was found by its name.
+        check(not expected, f"boxes not found: {sorted(expected)}")
         del start
 
 

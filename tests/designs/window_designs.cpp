@@ -2,16 +2,21 @@
 // real program from outside and cannot read the windows' code: each window
 // by its design name, with its title, its client size and every control's
 // place in twips, relative to the window (a control inside a frame has the
-// frame's place added).
+// frame's place added). Each window is also loaded (offscreen) and asked
+// what it tells assistive technology: the window's accessible name, and for
+// every text box its accessible name and whether it shows with its window
+// (a box the window keeps hidden is never seen).
 //   window_designs > window_designs.json
 #include "screens/program.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -25,6 +30,33 @@ QJsonArray placeOf(const forms::ControlDesigns& controls, const forms::ControlDe
         parent = frame.parent;
     }
     return {left, top, control.place.width, control.place.height};
+}
+
+// What a screen reader is told the widget is called.
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// Every text box by its design name: its accessible name, and whether it
+// shows when its window does.
+QJsonObject boxesOf(forms::Window& window, const forms::WindowDesign& design) {
+    QWidget* form = window.widget();
+    QJsonObject boxes;
+    for (const forms::ControlDesign& control : design.controls) {
+        if (control.kind != forms::Kind::TextBox)
+            continue;
+        const QString name = QString::fromLatin1(control.name);
+        auto* box = form->findChild<QWidget*>(name);
+        if (!box) {
+            std::fprintf(stderr, "%s: no text box %s on the loaded window\n",
+                         qPrintable(window.designName()), control.name);
+            std::exit(1);
+        }
+        boxes.insert(name, QJsonObject{{QStringLiteral("name"), accessibleName(box)},
+                                       {QStringLiteral("shown"), box->isVisibleTo(form)}});
+    }
+    return boxes;
 }
 
 } // namespace
@@ -41,10 +73,13 @@ int main(int argc, char* argv[]) {
         QJsonObject controls;
         for (const forms::ControlDesign& control : design.controls)
             controls.insert(QString::fromLatin1(control.name), placeOf(design.controls, control));
-        windows.insert(window->designName(), QJsonObject{{QStringLiteral("title"), design.caption},
-                                                         {QStringLiteral("size"),
-                                                          QJsonArray{design.width, design.height}},
-                                                         {QStringLiteral("controls"), controls}});
+        windows.insert(
+            window->designName(),
+            QJsonObject{{QStringLiteral("title"), design.caption},
+                        {QStringLiteral("size"), QJsonArray{design.width, design.height}},
+                        {QStringLiteral("controls"), controls},
+                        {QStringLiteral("accessibleName"), accessibleName(window->widget())},
+                        {QStringLiteral("boxes"), boxesOf(*window, design)}});
     }
     const QByteArray json = QJsonDocument(windows).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);

@@ -47,15 +47,22 @@ def _path():
     raise RuntimeError("no window descriptions: set ARITHMISI_WINDOW_DESIGNS")
 
 
-def __getattr__(name):
+def designs():
+    """Every window's description, by design name: title, size, controls'
+    places, the window's accessible name and its text boxes ("boxes": by
+    design name, their accessible "name" and whether they are "shown")."""
     global _designs
-    if name not in _NAMES:
-        raise AttributeError(name)
     if _designs is None:
         with open(_path(), encoding="utf-8") as f:
             _designs = json.load(f)
+    return _designs
+
+
+def __getattr__(name):
+    if name not in _NAMES:
+        raise AttributeError(name)
     window, control = _NAMES[name]
-    design = _designs[window]
+    design = designs()[window]
     if control is None:
         return {"title": design["title"], "size": tuple(design["size"])}
     return tuple(design["controls"][control])
