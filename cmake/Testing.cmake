@@ -10,7 +10,8 @@
 #   screenreader  the real screen reader speaking the real program
 #
 # The fast loop (core and window tests, not the slow ones) is
-# `cmake --build --preset fast && ctest --preset fast`; `fast_tests` builds
+# `cmake --preset fast && cmake --build --preset fast && ctest --preset fast`
+# (a tree of its own with the libraries shared); `fast_tests` builds
 # what it runs.
 include_guard(GLOBAL)
 

@@ -7,7 +7,20 @@
 
 namespace screens {
 
-namespace caps = captions::form1;
+namespace {
+
+// What this window says, character for character as the design has it
+// (Latin o, s, M, E and X in the frame's title, Latin O and K in OK: docs/design-notes.md keeps the
+// list).
+const QString kArrow = QStringLiteral(u"====>>");
+const QString kFrame = QStringLiteral(u"1os ΤΡΟΠΟΣ ME XΡΗΣΗ ΠΙΝΑΚΑ");
+const QString kOk = QStringLiteral(u"OK");
+const QString kFirstMethodWindow = QStringLiteral(u"Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ");
+const QString kHexText = QStringLiteral(u"Ο ΔΕΚΑΕΞΑΔΙΚΟΣ ΑΡΙΘΜΟΣ");
+const QString kTable =
+    QStringLiteral(u"ΠΙΝΑΚΑΣ ΤΩΝ 16 ΤΕΤΡΑΔΩΝ: ΔΕΚΑΔΙΚΟΣ, ΔΕΚΑΕΞΑΔΙΚΟΣ, ΔΥΑΔΙΚΟΣ");
+
+} // namespace
 
 Form1::Form1(Program& program)
     : Form(program.runtime(), QStringLiteral("Form1"))
@@ -16,7 +29,7 @@ Form1::Form1(Program& program)
 forms::WindowDesign Form1::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form1");
-    d.accessibleName = captions::accessible::kFirstMethodWindow;
+    d.accessibleName = kFirstMethodWindow;
     d.width = 8355;
     d.height = 8385;
     d.placement = forms::Placement::WindowSystem;
@@ -52,18 +65,17 @@ forms::WindowDesign Form1::design() const {
 Form1Controls Form1::build(QWidget& form) {
     using forms::designFont;
     Form1Controls c{};
-    c.Command1 =
-        new forms::Button(&form, "Command1", caps::kOk, place("Command1"), designFont(13.5));
+    c.Command1 = new forms::Button(&form, "Command1", kOk, place("Command1"), designFont(13.5));
 
-    c.Frame1 = forms::makeFrame(&form, "Frame1", caps::kFrame, place("Frame1"),
-                                designFont(12, true, true));
+    c.Frame1 =
+        forms::makeFrame(&form, "Frame1", kFrame, place("Frame1"), designFont(12, true, true));
     QWidget* frame = c.Frame1;
     c.Text1 = new forms::TextBox(frame, "Text1", place("Text1"), designFont(12), QColor(0, 0, 0),
                                  Qt::AlignHCenter);
-    c.Label1 = new forms::Label(frame, "Label1", caps::kArrow, place("Label1"), designFont(8.25));
+    c.Label1 = new forms::Label(frame, "Label1", kArrow, place("Label1"), designFont(8.25));
     c.Text2 =
         new forms::TextBox(frame, "Text2", place("Text2"), designFont(12), {}, Qt::AlignHCenter);
-    c.Label2 = new forms::Label(frame, "Label2", caps::kArrow, place("Label2"), designFont(8.25));
+    c.Label2 = new forms::Label(frame, "Label2", kArrow, place("Label2"), designFont(8.25));
     c.Text3 = new forms::TextBox(frame, "Text3", place("Text3"), designFont(18),
                                  QColor(255, 128, 0), Qt::AlignHCenter);
 
@@ -79,12 +91,12 @@ Form1Controls Form1::build(QWidget& form) {
     c.Table = new TablePicture(c.Picture1);
     c.Table->move(c.Picture1->contentsRect().topLeft());
 
-    c.Text1->setAccessibleName(captions::accessible::kBinaryEntry);
-    c.Text2->setAccessibleName(captions::accessible::kGroups);
+    c.Text1->setAccessibleName(captions::kBinaryEntry);
+    c.Text2->setAccessibleName(captions::kGroups);
     accessibility::spellBinary(c.Text1);
     accessibility::spellBinary(c.Text2);
-    c.Text3->setAccessibleName(captions::accessible::kHexText);
-    c.Table->setAccessibleName(captions::accessible::kTable);
+    c.Text3->setAccessibleName(kHexText);
+    c.Table->setAccessibleName(kTable);
 
     onClick(c.Command1, [this] { hide(); });
     return c;
@@ -93,7 +105,7 @@ Form1Controls Form1::build(QWidget& form) {
 void Form1::onLoad() {
     // Referring to the main screen loads it, unseen, if it is not loaded;
     // then its fresh, empty boxes are what is copied.
-    const sarvonControls& main = program_.mainScreen().controls();
+    const sarvonControls& main = program_.window<sarvon>().controls();
     Form1Controls& c = controls();
     c.Text1->setText(main.Text1->text());
     c.Text1->setLocked(true);
@@ -101,6 +113,10 @@ void Form1::onLoad() {
     c.Text3->setLocked(true);
     c.Text2->setText(main.Text3->text());
     c.Text2->setLocked(true);
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form1>(Program& program) {
+    return std::make_unique<Form1>(program);
 }
 
 } // namespace screens

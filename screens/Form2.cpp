@@ -8,11 +8,22 @@
 
 namespace screens {
 
-namespace caps = captions::form2;
-
 namespace {
+
+// What this window says, character for character as the design has it
+// (Latin O and K in OK: docs/design-notes.md keeps the list).
+const QString kFrame = QStringLiteral(u"2ος ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ");
+const QString kOk = QStringLiteral(u"OK");
+const QString kToDecimal = QStringLiteral(u"Η ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ");
+const QString kToHex = QStringLiteral(u"Η ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΕΞΑΔΙΚΟ");
+const QString kArrowUpDown = QStringLiteral(u"ΒΕΛΟΣ: ΤΟ ΕΝΑ ΓΙΝΕΤΑΙ ΤΟ ΑΛΛΟ");
+const QString kExpansion = QStringLiteral(u"ΤΟ ΑΝΑΠΤΥΓΜΑ ΣΕ ΔΥΝΑΜΕΙΣ ΤΟΥ 2");
+const QString kSecondMethodWindow =
+    QStringLiteral(u"Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ");
+
 const QString kArrowPicture = QStringLiteral("form2-arrow-updown");
-}
+
+} // namespace
 
 Form2::Form2(Program& program)
     : Form(program.runtime(), QStringLiteral("Form2"))
@@ -21,7 +32,7 @@ Form2::Form2(Program& program)
 forms::WindowDesign Form2::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
-    d.accessibleName = captions::accessible::kSecondMethodWindow;
+    d.accessibleName = kSecondMethodWindow;
     d.width = 7755;
     d.height = 8460;
     // The boxes and the button in the design's order; the frame, the labels and
@@ -71,10 +82,9 @@ forms::WindowDesign Form2::design() const {
 Form2Controls Form2::build(QWidget& form) {
     using forms::designFont;
     Form2Controls c{};
-    c.Command1 =
-        new forms::Button(&form, "Command1", caps::kOk, place("Command1"), designFont(13.5));
-    c.Frame2 = forms::makeFrame(&form, "Frame2", caps::kFrame, place("Frame2"),
-                                designFont(12, true, true));
+    c.Command1 = new forms::Button(&form, "Command1", kOk, place("Command1"), designFont(13.5));
+    c.Frame2 =
+        forms::makeFrame(&form, "Frame2", kFrame, place("Frame2"), designFont(12, true, true));
     QWidget* frame = c.Frame2;
     c.Text4 = new forms::TextBox(frame, "Text4", place("Text4"), designFont(13.5));
     c.Picture2 = new forms::Picture(frame, "Picture2", kArrowPicture, place("Picture2"));
@@ -82,20 +92,20 @@ Form2Controls Form2::build(QWidget& form) {
     c.Picture3 = new forms::Picture(frame, "Picture3", kArrowPicture, place("Picture3"));
     c.Text6 =
         new forms::TextBox(frame, "Text6", place("Text6"), designFont(13.5), QColor(255, 0, 255));
-    c.Label3 = new forms::Label(frame, "Label3", caps::kToDecimal, place("Label3"),
-                                designFont(9.75), {}, Qt::AlignHCenter);
+    c.Label3 = new forms::Label(frame, "Label3", kToDecimal, place("Label3"), designFont(9.75), {},
+                                Qt::AlignHCenter);
     c.Picture4 = new forms::Picture(frame, "Picture4", kArrowPicture, place("Picture4"));
     c.Text7 = new forms::TextBox(frame, "Text7", place("Text7"), designFont(18), QColor(0, 0, 255));
-    c.Label4 = new forms::Label(frame, "Label4", caps::kToHex, place("Label4"), designFont(9.75),
-                                {}, Qt::AlignHCenter);
+    c.Label4 = new forms::Label(frame, "Label4", kToHex, place("Label4"), designFont(9.75), {},
+                                Qt::AlignHCenter);
 
-    c.Text4->setAccessibleName(captions::accessible::kBinaryEntry);
+    c.Text4->setAccessibleName(captions::kBinaryEntry);
     accessibility::spellBinary(c.Text4);
-    c.Text5->setAccessibleName(captions::accessible::kExpansion);
+    c.Text5->setAccessibleName(kExpansion);
     c.Text6->setPrompt(c.Label3);
     c.Text7->setPrompt(c.Label4);
     for (forms::Picture* arrow : {c.Picture2, c.Picture3, c.Picture4})
-        arrow->setAccessibleName(captions::accessible::kArrowUpDown);
+        arrow->setAccessibleName(kArrowUpDown);
     onClick(c.Command1, [this] { hide(); });
     return c;
 }
@@ -104,13 +114,17 @@ void Form2::onLoad() {
     // The entry comes from the first method screen, which is loaded unseen
     // for it if need be; the values come from the last conversion.
     Form2Controls& c = controls();
-    c.Text4->setText(program_.firstMethod().controls().Text1->text());
+    c.Text4->setText(program_.window<Form1>().controls().Text1->text());
     c.Text4->setLocked(true);
-    const logic::Text dosmeno = fromQString(program_.firstMethod().controls().Text1->text());
+    const logic::Text dosmeno = fromQString(program_.window<Form1>().controls().Text1->text());
     c.Text5->setText(toQString(logic::BuildExpansion(work_, dosmeno)));
     const logic::Module1& state = program_.state();
     c.Text6->setText(toQString(logic::TimiText(state.timi)));
     c.Text7->setText(toQString(state.dekaexa));
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form2>(Program& program) {
+    return std::make_unique<Form2>(program);
 }
 
 } // namespace screens

@@ -1,12 +1,25 @@
 #include "screens/Form3.h"
 
-#include "screens/captions.h"
 #include "screens/program.h"
-#include "screens/sarvon.h"
 
 namespace screens {
 
-namespace caps = captions::form3;
+namespace {
+
+// What this window says, character for character as the design has it.
+const QString kExit = QStringLiteral(u"ΕΞΟΔΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ");
+const QString kStart = QStringLiteral(u"ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ");
+const QString kCredits = QStringLiteral("ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ " ARITHMISI_SHORT_VERSION
+                                        ". ΕΚΠΑΙΔΕΥΤΙΚΟ ΠΡΟΓΡΑΜΜΑ ΓΙΑ ΜΑΘΗΤΕΣ. ΕΛΕΥΘΕΡΟ "
+                                        "ΛΟΓΙΣΜΙΚΟ, ΑΔΕΙΑ MIT");
+const QString kEmblems = QStringLiteral(u"ΒΑΣΗ 2, ΒΑΣΗ 10, ΒΑΣΗ 16");
+// What each window is, for a listener; the titles on the screen stay as the
+// designs have them.
+const QString kStartWindow = QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ");
+const QString kTitle = QStringLiteral(
+    u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ. ΔΥΑΔΙΚΟ, ΔΕΚΑΔΙΚΟ, ΔΕΚΑΕΞΑΔΙΚΟ. ΜΕΤΑΤΡΟΠΕΣ ΚΑΙ ΣΥΜΠΛΗΡΩΜΑΤΑ");
+
+} // namespace
 
 Form3::Form3(Program& program)
     : Form(program.runtime(), QStringLiteral("Form3"))
@@ -15,7 +28,7 @@ Form3::Form3(Program& program)
 forms::WindowDesign Form3::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form3");
-    d.accessibleName = captions::accessible::kStartWindow;
+    d.accessibleName = kStartWindow;
     d.width = 9690;
     d.height = 5955;
     d.border = forms::Border::None;
@@ -37,19 +50,19 @@ forms::WindowDesign Form3::design() const {
 Form3Controls Form3::build(QWidget& form) {
     const QFont font = forms::designFont(12);
     Form3Controls c{};
-    c.Command1 = new forms::Button(&form, "Command1", caps::kStart, place("Command1"), font,
+    c.Command1 = new forms::Button(&form, "Command1", kStart, place("Command1"), font,
                                    QStringLiteral("form3-traffic-green"));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kExit, place("Command2"), font,
+    c.Command2 = new forms::Button(&form, "Command2", kExit, place("Command2"), font,
                                    QStringLiteral("form3-traffic-red"));
     c.Image3 =
         new forms::Picture(&form, "Image3", QStringLiteral("form3-credits"), place("Image3"));
     c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("form3-title"), place("Image2"));
     c.Image1 =
         new forms::Picture(&form, "Image1", QStringLiteral("form3-emblems"), place("Image1"));
-    c.Image1->setAccessibleName(captions::accessible::kEmblems);
-    c.Image2->setAccessibleName(captions::accessible::kTitle);
-    c.Image3->setAccessibleName(captions::accessible::kCredits);
-    onClick(c.Command1, [this] { program_.mainScreen().show(); });
+    c.Image1->setAccessibleName(kEmblems);
+    c.Image2->setAccessibleName(kTitle);
+    c.Image3->setAccessibleName(kCredits);
+    onClick(c.Command1, [this] { program_.windowOf<sarvon>().show(); });
     onClick(c.Command2, [this] { runtime().end(); });
     c.Timer1 = addTimer(10, [this] { timerTicked(); });
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -87,6 +100,10 @@ void Form3::timerTicked() {
     c.Image3->setVisible(true);
     while (c.Image3->left() < 720)
         c.Image3->setLeft(c.Image3->left() + 100);
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form3>(Program& program) {
+    return std::make_unique<Form3>(program);
 }
 
 } // namespace screens

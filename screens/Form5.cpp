@@ -1,14 +1,19 @@
 #include "screens/Form5.h"
 
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/captions.h"
 #include "screens/program.h"
-#include "screens/sarvon.h"
 
 namespace screens {
 
-namespace caps = captions::form5;
+namespace {
+
+// What this window says, character for character as the design has it
+// (Latin o and s in "1os", Latin s in "2οs": docs/design-notes.md keeps the list).
+const QString kBack = QStringLiteral(u"ΠΙΣΩ");
+const QString kFirstMethod = QStringLiteral(u"1os ΤΡΟΠΟΣ ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ  ");
+const QString kSecondMethod = QStringLiteral(u"2οs ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ");
+const QString kMethodsWindow = QStringLiteral(u"ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ");
+
+} // namespace
 
 Form5::Form5(Program& program)
     : Form(program.runtime(), QStringLiteral("Form5"))
@@ -17,7 +22,7 @@ Form5::Form5(Program& program)
 forms::WindowDesign Form5::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form5");
-    d.accessibleName = captions::accessible::kMethodsWindow;
+    d.accessibleName = kMethodsWindow;
     d.width = 8355;
     d.height = 6300;
     using K = forms::Kind;
@@ -32,12 +37,12 @@ forms::WindowDesign Form5::design() const {
 Form5Controls Form5::build(QWidget& form) {
     using forms::designFont;
     Form5Controls c{};
-    c.Command1 = new forms::Button(&form, "Command1", caps::kFirstMethod, place("Command1"),
+    c.Command1 = new forms::Button(&form, "Command1", kFirstMethod, place("Command1"),
                                    designFont(12), QStringLiteral("form5-pencil-red"));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kSecondMethod, place("Command2"),
+    c.Command2 = new forms::Button(&form, "Command2", kSecondMethod, place("Command2"),
                                    designFont(12), QStringLiteral("form5-pencil-blue"));
-    c.Command3 = new forms::Button(&form, "Command3", caps::kBack, place("Command3"),
-                                   designFont(13.5), QStringLiteral("form5-arrow-left"));
+    c.Command3 = new forms::Button(&form, "Command3", kBack, place("Command3"), designFont(13.5),
+                                   QStringLiteral("form5-arrow-left"));
     onClick(c.Command1, [this] { firstMethodClicked(); });
     onClick(c.Command2, [this] { secondMethodClicked(); });
     onClick(c.Command3, [this] { backClicked(); });
@@ -46,22 +51,26 @@ Form5Controls Form5::build(QWidget& form) {
 
 // The menu stays open while a method screen is shown.
 void Form5::firstMethodClicked() {
-    Form1& first = program_.firstMethod();
+    forms::Window& first = program_.windowOf<Form1>();
     first.load();
     first.refresh();
     first.show();
 }
 
 void Form5::secondMethodClicked() {
-    Form2& second = program_.secondMethod();
+    forms::Window& second = program_.windowOf<Form2>();
     second.load();
     second.show();
 }
 
 void Form5::backClicked() {
     // Loads the main screen afresh if the student has closed it meanwhile.
-    program_.mainScreen().show();
+    program_.windowOf<sarvon>().show();
     hide();
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<Form5>(Program& program) {
+    return std::make_unique<Form5>(program);
 }
 
 } // namespace screens

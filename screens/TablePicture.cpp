@@ -1,7 +1,6 @@
 #include "screens/TablePicture.h"
 
 #include "logic/conversions.h"
-#include "screens/captions.h"
 #include "screens/forms.h"
 #include "screens/text.h"
 
@@ -14,6 +13,11 @@
 namespace screens {
 
 namespace {
+
+// The heads of the table's columns.
+const QString kBinaryHead = QStringLiteral(u"ΔΥΑΔΙΚΟΣ");
+const QString kDecimalHead = QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ");
+const QString kHexHead = QStringLiteral(u"ΔΕΚΑΕΞΑΔΙΚΟΣ");
 
 const QColor kHeadColor(255, 0, 0);
 
@@ -80,11 +84,11 @@ QString TablePicture::cellText(int row, int column) {
     if (row == 0) {
         switch (column) {
         case 0:
-            return captions::form1::kDecimalHead;
+            return kDecimalHead;
         case 1:
-            return captions::form1::kHexHead;
+            return kHexHead;
         default:
-            return captions::form1::kBinaryHead;
+            return kBinaryHead;
         }
     }
     const unsigned value = static_cast<unsigned>(row - 1);

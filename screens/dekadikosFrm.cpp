@@ -1,13 +1,29 @@
 #include "screens/dekadikosFrm.h"
 
 #include "screens/accessibility.h"
-#include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/text.h"
 
 namespace screens {
 
-namespace caps = captions::dekadikos;
+namespace {
+
+// What this window says, character for character as the design has it
+// (Latin M and E in "MEΤΑΤΡΟΠΗ"; this window's ΟΚ is Greek: docs/design-notes.md keeps the list).
+const QString kBinaryResult = QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ -->");
+const QString kBinaryTip = QStringLiteral(
+    u"Το αποτέλεσμα βγαίνει κάνοντας διαδοχικές διαερέσεις με το 2 έως ότου το πηλίκο βγει 1. Ο "
+    u"αντίστοιχος δυαδικός είναι το σύνολο των υπολοίπων με το τελικό πηλίκο.");
+const QString kConvert = QStringLiteral(u"MEΤΑΤΡΟΠΗ");
+const QString kEnterDecimal = QStringLiteral(u"ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ -->");
+const QString kHexResult = QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ -->");
+const QString kNewData = QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΝΕΩΝ ΣΤΟΙΧΕΙΩΝ");
+const QString kOk = QStringLiteral(u"ΟΚ");
+const QString kArrowToBinary = QStringLiteral(u"ΒΕΛΟΣ ΠΡΟΣ ΤΟΝ ΔΥΑΔΙΚΟ");
+const QString kArrowToHex = QStringLiteral(u"ΒΕΛΟΣ ΠΡΟΣ ΤΟΝ ΔΕΚΑΕΞΑΔΙΚΟ");
+const QString kDecimalWindow = QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
+
+} // namespace
 
 dekadikosFrm::dekadikosFrm(Program& program)
     : Form(program.runtime(), QStringLiteral("dekadikosFrm")) {}
@@ -15,7 +31,7 @@ dekadikosFrm::dekadikosFrm(Program& program)
 forms::WindowDesign dekadikosFrm::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form1");
-    d.accessibleName = captions::accessible::kDecimalWindow;
+    d.accessibleName = kDecimalWindow;
     d.width = 10305;
     d.height = 6855;
     // The stored position is not used: the window opens where new windows
@@ -46,29 +62,29 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
     using forms::designFont;
     const QColor prompt(128, 0, 0);
     dekadikosFrmControls c{};
-    c.Label2 = new forms::Label(&form, "Label2", caps::kBinaryResult, place("Label2"),
-                                designFont(12), prompt, Qt::AlignHCenter);
+    c.Label2 = new forms::Label(&form, "Label2", kBinaryResult, place("Label2"), designFont(12),
+                                prompt, Qt::AlignHCenter);
     c.BinarTxt = new forms::TextBox(&form, "BinarTxt", place("BinarTxt"), designFont(9.75), {},
                                     Qt::AlignHCenter);
-    c.BinarTxt->setToolTip(caps::kBinaryTip);
+    c.BinarTxt->setToolTip(kBinaryTip);
     c.Image1 = new forms::Picture(&form, "Image1", QStringLiteral("dekadikos-arrow-up-right"),
                                   place("Image1"));
-    c.transformCmd = new forms::Button(&form, "transformCmd", caps::kConvert, place("transformCmd"),
+    c.transformCmd = new forms::Button(&form, "transformCmd", kConvert, place("transformCmd"),
                                        designFont(12), QStringLiteral("dekadikos-notepad"));
-    c.Label1 = new forms::Label(&form, "Label1", caps::kEnterDecimal, place("Label1"),
-                                designFont(12), prompt, Qt::AlignHCenter);
+    c.Label1 = new forms::Label(&form, "Label1", kEnterDecimal, place("Label1"), designFont(12),
+                                prompt, Qt::AlignHCenter);
     c.dekadTxt = new forms::TextBox(&form, "dekadTxt", place("dekadTxt"), designFont(12),
                                     QColor(192, 0, 0), Qt::AlignHCenter);
     c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("dekadikos-arrow-down-right"),
                                   place("Image2"));
-    c.lblhexa = new forms::Label(&form, "lblhexa", caps::kHexResult, place("lblhexa"),
-                                 designFont(12), prompt, Qt::AlignHCenter);
+    c.lblhexa = new forms::Label(&form, "lblhexa", kHexResult, place("lblhexa"), designFont(12),
+                                 prompt, Qt::AlignHCenter);
     c.hexaTxt = new forms::TextBox(&form, "hexaTxt", place("hexaTxt"), designFont(12),
                                    QColor(0, 128, 0), Qt::AlignHCenter);
-    c.Command1 = new forms::Button(&form, "Command1", caps::kNewData, place("Command1"),
-                                   designFont(12), QStringLiteral("dekadikos-box-sheet"));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kOk, place("Command2"),
-                                   designFont(13.5), QStringLiteral("dekadikos-no-entry"));
+    c.Command1 = new forms::Button(&form, "Command1", kNewData, place("Command1"), designFont(12),
+                                   QStringLiteral("dekadikos-box-sheet"));
+    c.Command2 = new forms::Button(&form, "Command2", kOk, place("Command2"), designFont(13.5),
+                                   QStringLiteral("dekadikos-no-entry"));
 
     c.dekadTxt->setPrompt(c.Label1);
     c.BinarTxt->setPrompt(c.Label2);
@@ -76,8 +92,8 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
     c.hexaTxt->setPrompt(c.lblhexa);
     accessibility::announceResults(c.BinarTxt);
     accessibility::announceResults(c.hexaTxt);
-    c.Image1->setAccessibleName(captions::accessible::kArrowToBinary);
-    c.Image2->setAccessibleName(captions::accessible::kArrowToHex);
+    c.Image1->setAccessibleName(kArrowToBinary);
+    c.Image2->setAccessibleName(kArrowToHex);
 
     onClick(c.transformCmd, [this] { transformClicked(); });
     onClick(c.Command1, [this] { newDataClicked(); });
@@ -113,6 +129,10 @@ void dekadikosFrm::clearBoxes() {
     controls().dekadTxt->empty();
     controls().BinarTxt->empty();
     controls().hexaTxt->empty();
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<dekadikosFrm>(Program& program) {
+    return std::make_unique<dekadikosFrm>(program);
 }
 
 } // namespace screens

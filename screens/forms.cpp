@@ -213,6 +213,38 @@ private:
     Window& owner_;
 };
 
+// The keys that open windows: here, where a window's widget is known.
+void Runtime::opensWith(const QKeySequence& key, Window& window) {
+    if (key.isEmpty())
+        return;
+    if (openingKeys_.empty())
+        qApp->installEventFilter(this);
+    openingKeys_.emplace_back(key, &window);
+}
+
+bool Runtime::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || ended_ || !watched->isWidgetType())
+        return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->isAutoRepeat())
+        return false;
+    // Only a key pressed in one of the program's windows: a message box has
+    // the keys to itself.
+    const QWidget* top = static_cast<QWidget*>(watched)->window();
+    const bool ours = std::any_of(loaded_.begin(), loaded_.end(),
+                                  [top](const Window* w) { return w->form_ == top; });
+    if (!ours)
+        return false;
+    const QKeySequence pressed(press->keyCombination());
+    for (const auto& [key, window] : openingKeys_) {
+        if (key == pressed) {
+            window->show();
+            return true;
+        }
+    }
+    return false;
+}
+
 Window::Window(Runtime& runtime, QString designName)
     : runtime_(runtime)
     , designName_(std::move(designName)) {}

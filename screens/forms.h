@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QSvgRenderer;
@@ -71,9 +73,16 @@ public:
 
     int loadedWindows() const { return static_cast<int>(loaded_.size()); }
 
+    // The key shows the window (loading it if need be) from whichever window
+    // of the program has the focus. Nothing for an empty key.
+    void opensWith(const QKeySequence& key, Window& window);
+
 signals:
     // The program has stopped: by end(), or because no window is loaded.
     void finished();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Window;
@@ -89,6 +98,7 @@ private:
     QString title_;
     std::vector<Window*> loaded_;
     bool ended_ = false;
+    std::vector<std::pair<QKeySequence, Window*>> openingKeys_;
 };
 
 // ---------------------------------------------------------------------------
@@ -108,6 +118,7 @@ struct WindowDesign {
     bool staysBehind = false; // below every other window, even when clicked
     QColor foreColor;         // invalid: the window system's default
     QFont font;               // the window font; default: the system's
+    QKeySequence openingKey;  // shows this window from any window; empty: none
     ControlDesigns controls;  // every control of the design, once
 };
 

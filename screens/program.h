@@ -1,7 +1,11 @@
 // One run of the program: the runtime, the state that the windows share, and
-// the seven windows. Each window is one object for the whole run and reaches
-// the others through this. Only program.cpp knows every window; a file that
-// uses a window includes that window's header.
+// the windows. Each window is one object for the whole run and reaches the
+// others through this.
+//
+// The windows are listed once, in screens/CMakeLists.txt (one
+// arithmisi_window() line each, in the order of the design); the build writes
+// that list as screens/window_list.h. This header needs only their names: a
+// file that uses a window's controls includes that window's header.
 #pragma once
 
 #include "logic/conversions.h"
@@ -9,18 +13,39 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace screens {
 
-class Form1;
-class Form2;
-class Form3;
-class Form5;
-class dekadikosFrm;
-class sarvon;
-class sarvon3;
+class Program;
+
+// The windows of the program as a list of types.
+template <class... W> struct WindowList {
+    static constexpr std::size_t size = sizeof...(W);
+    // The place of W in the list; the size of the list when it is not there.
+    template <class X> static constexpr std::size_t indexOf() {
+        constexpr bool same[] = {std::is_same_v<X, W>...};
+        for (std::size_t i = 0; i < size; ++i)
+            if (same[i])
+                return i;
+        return size;
+    }
+};
+
+// Makes the window of class W for a program. Each window's .cpp gives it for
+// its class (screens/window_list.h declares it for every window), so that
+// making the windows needs none of their headers.
+template <class W> std::unique_ptr<forms::Window> makeWindow(Program& program);
+
+} // namespace screens
+
+#include "screens/window_list.h"
+
+namespace screens {
 
 // The application's title, in every message box's title bar.
 extern const QString kApplicationTitle;
@@ -41,28 +66,21 @@ public:
 
     // Every window, in the order of the design; the start screen first.
     const std::vector<forms::Window*>& windows() const { return windows_; }
-    // The window of class W.
-    template <class W> W& window() const {
-        for (forms::Window* w : windows_)
-            if (auto* found = dynamic_cast<W*>(w))
-                return *found;
-        missingWindow();
-    }
 
-    Form3& startScreen();
-    sarvon& mainScreen();
-    Form5& methodsMenu();
-    Form1& firstMethod();
-    Form2& secondMethod();
-    sarvon3& complementScreen();
-    dekadikosFrm& decimalScreen();
+    // The window of class W as a window of the program: to show, hide or
+    // unload it. W need only be declared.
+    template <class W> forms::Window& windowOf() const {
+        constexpr std::size_t i = Windows::indexOf<W>();
+        static_assert(i < Windows::size, "not a window of the program: see screens/CMakeLists.txt");
+        return *windows_[i];
+    }
+    // The window of class W, with its controls: include W's header.
+    template <class W> W& window() const { return static_cast<W&>(windowOf<W>()); }
 
 private:
-    [[noreturn]] static void missingWindow();
-
     forms::Runtime& runtime_;
     logic::Module1 state_;
-    std::vector<std::unique_ptr<forms::Window>> owned_;
+    std::array<std::unique_ptr<forms::Window>, Windows::size> owned_;
     std::vector<forms::Window*> windows_;
 };
 

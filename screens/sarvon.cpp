@@ -1,22 +1,30 @@
 #include "screens/sarvon.h"
 
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form5.h"
 #include "screens/accessibility.h"
 #include "screens/captions.h"
-#include "screens/dekadikosFrm.h"
 #include "screens/program.h"
-#include "screens/sarvon3.h"
 #include "screens/text.h"
 
 namespace screens {
 
-namespace caps = captions::sarvon;
-
 namespace {
+
+// What this window says, character for character as the design has it
+// (Latin M and E in "MEΤΑΤΡΟΠΗ ΑΠΟ…", Latin O and K in OK: docs/design-notes.md
+// keeps the list).
+const QString kComplement = QStringLiteral(u"ΣΥΜΠΛΗΡΩΜΑ");
+const QString kConvertToHex = QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ");
+const QString kDecimalScreen = QStringLiteral(u"MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
+const QString kEnterBinary = QStringLiteral(u"ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ -->");
+const QString kHexResult = QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ -->");
+const QString kNewData = QStringLiteral(u"ΕΙΣΑΓΩΓΗ ΝΕΩΝ ΣΤΟΙΧΕΙΩΝ");
+const QString kOk = QStringLiteral(u"OK");
+const QString kShowMethods = QStringLiteral(u"ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΡΟΠΗ");
+const QString kMainWindow = QStringLiteral(u"Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ");
+
 const QString kOneSpace = QStringLiteral(" ");
-}
+
+} // namespace
 
 sarvon::sarvon(Program& program)
     : Form(program.runtime(), QStringLiteral("sarvon"))
@@ -25,7 +33,7 @@ sarvon::sarvon(Program& program)
 forms::WindowDesign sarvon::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
-    d.accessibleName = captions::accessible::kMainWindow;
+    d.accessibleName = kMainWindow;
     d.width = 8010;
     d.height = 8865;
     using K = forms::Kind;
@@ -50,32 +58,31 @@ sarvonControls sarvon::build(QWidget& form) {
     using forms::designFont;
     sarvonControls c{};
     c.Shape1 = new forms::Shape(&form, "Shape1", place("Shape1"), QColor(128, 0, 0), 2);
-    c.Label1 = new forms::Label(&form, "Label1", caps::kEnterBinary, place("Label1"),
-                                designFont(12), QColor(128, 0, 0), Qt::AlignHCenter);
+    c.Label1 = new forms::Label(&form, "Label1", kEnterBinary, place("Label1"), designFont(12),
+                                QColor(128, 0, 0), Qt::AlignHCenter);
     c.Text1 =
         new forms::TextBox(&form, "Text1", place("Text1"), designFont(13.5), QColor(0, 0, 128));
-    c.Command1 = new forms::Button(&form, "Command1", caps::kConvertToHex, place("Command1"),
+    c.Command1 = new forms::Button(&form, "Command1", kConvertToHex, place("Command1"),
                                    designFont(9.75), QStringLiteral("sarvon-convert"));
-    c.Command3 = new forms::Button(&form, "Command3", caps::kNewData, place("Command3"),
-                                   designFont(9.75), QStringLiteral("sarvon-new-data"));
-    c.Label2 = new forms::Label(&form, "Label2", caps::kHexResult, place("Label2"), designFont(12),
+    c.Command3 = new forms::Button(&form, "Command3", kNewData, place("Command3"), designFont(9.75),
+                                   QStringLiteral("sarvon-new-data"));
+    c.Label2 = new forms::Label(&form, "Label2", kHexResult, place("Label2"), designFont(12),
                                 QColor(192, 0, 0), Qt::AlignHCenter);
     c.Text2 =
         new forms::TextBox(&form, "Text2", place("Text2"), designFont(18), QColor(255, 0, 255));
-    c.Command2 = new forms::Button(&form, "Command2", caps::kShowMethods, place("Command2"),
+    c.Command2 = new forms::Button(&form, "Command2", kShowMethods, place("Command2"),
                                    designFont(8.25), QStringLiteral("sarvon-methods"));
-    c.Command6 = new forms::Button(&form, "Command6", caps::kDecimalScreen, place("Command6"),
+    c.Command6 = new forms::Button(&form, "Command6", kDecimalScreen, place("Command6"),
                                    designFont(8.25), QStringLiteral("sarvon-decimal"));
-    c.Command4 = new forms::Button(&form, "Command4", caps::kComplement, place("Command4"),
+    c.Command4 = new forms::Button(&form, "Command4", kComplement, place("Command4"),
                                    designFont(9.75), QStringLiteral("sarvon-complement"));
     c.Text3 = new forms::TextBox(&form, "Text3", place("Text3"), form.font());
     c.Text3->setVisible(false);
-    c.Command5 =
-        new forms::Button(&form, "Command5", caps::kOk, place("Command5"), designFont(13.5));
+    c.Command5 = new forms::Button(&form, "Command5", kOk, place("Command5"), designFont(13.5));
 
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
-    c.Text3->setAccessibleName(captions::accessible::kGroups);
+    c.Text3->setAccessibleName(captions::kGroups);
     accessibility::spellBinary(c.Text3);
     accessibility::announceResults(c.Text2);
 
@@ -84,7 +91,7 @@ sarvonControls sarvon::build(QWidget& form) {
     onClick(c.Command3, [this] { newDataClicked(); });
     onClick(c.Command4, [this] { complementClicked(); });
     onClick(c.Command5, [this] { unload(); });
-    onClick(c.Command6, [this] { program_.decimalScreen().show(); });
+    onClick(c.Command6, [this] { program_.windowOf<dekadikosFrm>().show(); });
     return c;
 }
 
@@ -117,7 +124,7 @@ void sarvon::convertClicked() {
 }
 
 void sarvon::methodsClicked() {
-    program_.methodsMenu().show();
+    program_.windowOf<Form5>().show();
 }
 
 void sarvon::newDataClicked() {
@@ -127,8 +134,8 @@ void sarvon::newDataClicked() {
     state.plithos = 0;
     controls().Text2->setText(kOneSpace);
     controls().Text3->setText(kOneSpace);
-    program_.firstMethod().unload();
-    program_.secondMethod().unload();
+    program_.windowOf<Form1>().unload();
+    program_.windowOf<Form2>().unload();
 }
 
 void sarvon::complementClicked() {
@@ -136,7 +143,7 @@ void sarvon::complementClicked() {
         logic::ReadBinaryEntry(program_.state(), work_, fromQString(controls().Text1->text()),
                                logic::ReadMode::Complement);
     if (outcome == logic::ReadOutcome::Accepted) {
-        program_.complementScreen().show();
+        program_.windowOf<sarvon3>().show();
         return;
     }
     runtime().messageBox(toQString(logic::RefusalMessage(outcome)));
@@ -148,6 +155,10 @@ void sarvon::complementClicked() {
 void sarvon::clearAfterRefusal() {
     controls().Text1->empty();
     controls().Text2->setText(kOneSpace);
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<sarvon>(Program& program) {
+    return std::make_unique<sarvon>(program);
 }
 
 } // namespace screens

@@ -1,13 +1,22 @@
 #include "screens/sarvon3.h"
 
 #include "screens/accessibility.h"
-#include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/text.h"
 
 namespace screens {
 
-namespace caps = captions::sarvon3;
+namespace {
+
+// What this window says, character for character as the design has it
+// (Latin T and O at the start of the one's complement's label: docs/design-notes.md keeps the
+// list).
+const QString kOnes = QStringLiteral(u"TO ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ :");
+const QString kTwos = QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ :");
+const QString kComplementWindow = QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2");
+const QString kPlusOne = QStringLiteral(u"ΣΥΝ 1");
+
+} // namespace
 
 sarvon3::sarvon3(Program& program)
     : Form(program.runtime(), QStringLiteral("sarvon3"))
@@ -16,7 +25,7 @@ sarvon3::sarvon3(Program& program)
 forms::WindowDesign sarvon3::design() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form2");
-    d.accessibleName = captions::accessible::kComplementWindow;
+    d.accessibleName = kComplementWindow;
     d.width = 6030;
     d.height = 3285;
     // Line1 runs from (2640, 1560) to (5400, 1560).
@@ -36,7 +45,7 @@ sarvon3Controls sarvon3::build(QWidget& form) {
     const QFont font = forms::designFont(9.75);
     sarvon3Controls c{};
     c.Label1 =
-        new forms::Label(&form, "Label1", caps::kOnes, place("Label1"), font, {}, Qt::AlignHCenter);
+        new forms::Label(&form, "Label1", kOnes, place("Label1"), font, {}, Qt::AlignHCenter);
     c.Text1 = new forms::TextBox(&form, "Text1", place("Text1"), font, QColor(255, 0, 0),
                                  Qt::AlignHCenter);
     // The plus and the one of the written sum, on a transparent background.
@@ -46,7 +55,7 @@ sarvon3Controls sarvon3::build(QWidget& form) {
     c.Line1 = new forms::Line(&form, "Line1", line.left, line.top, line.left + line.width,
                               line.top + line.height, 3);
     c.Label2 =
-        new forms::Label(&form, "Label2", caps::kTwos, place("Label2"), font, {}, Qt::AlignHCenter);
+        new forms::Label(&form, "Label2", kTwos, place("Label2"), font, {}, Qt::AlignHCenter);
     c.Text2 = new forms::TextBox(&form, "Text2", place("Text2"), font, QColor(0, 192, 0),
                                  Qt::AlignHCenter);
     c.Text2->setLocked(true);
@@ -56,7 +65,7 @@ sarvon3Controls sarvon3::build(QWidget& form) {
     c.Text2->setPrompt(c.Label2);
     accessibility::spellBinary(c.Text1);
     accessibility::spellBinary(c.Text2);
-    c.Image1->setAccessibleName(captions::accessible::kPlusOne);
+    c.Image1->setAccessibleName(kPlusOne);
     return c;
 }
 
@@ -66,6 +75,10 @@ void sarvon3::onLoad() {
     controls().Text2->setText(toQString(result.twos));
     if (result.carriedOut)
         controls().Text2->setEnabled(false);
+}
+
+template <> std::unique_ptr<forms::Window> makeWindow<sarvon3>(Program& program) {
+    return std::make_unique<sarvon3>(program);
 }
 
 } // namespace screens

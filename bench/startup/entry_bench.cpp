@@ -133,7 +133,7 @@ struct Entry {
 };
 
 bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters, int runs) {
-    QWidget* form = program.mainScreen().widget();
+    QWidget* form = program.window<screens::sarvon>().widget();
     auto* text1 = find<QLineEdit>(form, "Text1");
     auto* text2 = find<QLineEdit>(form, "Text2");
     auto* command1 = find<QAbstractButton>(form, "Command1");
@@ -288,8 +288,8 @@ int main(int argc, char* argv[]) {
     forms::Runtime runtime(screens::kApplicationTitle);
     screens::Program program(runtime);
     program.start();
-    program.mainScreen().show();
-    if (!QTest::qWaitForWindowExposed(program.mainScreen().widget())) {
+    program.window<screens::sarvon>().show();
+    if (!QTest::qWaitForWindowExposed(program.window<screens::sarvon>().widget())) {
         std::fprintf(stderr, "entry_bench: the main screen was never exposed\n");
         return 2;
     }

@@ -45,7 +45,7 @@ public:
     screens::Program& program() { return put_.program(); }
     forms::Runtime& runtime() { return put_.runtime(); }
     testing_support::MessageBoxes& boxes() { return put_.boxes(); }
-    screens::dekadikosFrm& screen() { return program().decimalScreen(); }
+    screens::dekadikosFrm& screen() { return program().window<screens::dekadikosFrm>(); }
 
     void openFromMainScreen() { testing_support::MainPage(put_).openDecimal(); }
 
@@ -349,7 +349,7 @@ void DekadikosTest::okButtonAndCloseBoxUnloadAndTheNextLoadStartsEmpty() {
     QVERIFY(!run.screen().isLoaded());
     testing_support::settle();
     QVERIFY(first.isNull());
-    QVERIFY(run.program().mainScreen().isVisible());
+    QVERIFY(run.program().window<screens::sarvon>().isVisible());
 
     run.openFromMainScreen();
     QVERIFY(run.screen().isVisible());
@@ -372,9 +372,10 @@ void DekadikosTest::showingItAgainKeepsItsBoxes() {
 
 void DekadikosTest::keepsWorkingAfterTheMainScreenIsClosed() {
     DecimalRun run;
-    QTest::mouseClick(control<QPushButton>(run.program().mainScreen(), "Command5"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(run.program().window<screens::sarvon>(), "Command5"),
+                      Qt::LeftButton);
     testing_support::settle();
-    QVERIFY(!run.program().mainScreen().isLoaded());
+    QVERIFY(!run.program().window<screens::sarvon>().isLoaded());
     QVERIFY(run.screen().isVisible());
     QCOMPARE(run.runtime().ended(), false);
 

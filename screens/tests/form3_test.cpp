@@ -19,7 +19,7 @@ class Form3Test : public QObject {
 private:
     std::optional<ProgramUnderTest> p;
 
-    screens::Form3& start() { return p->program().startScreen(); }
+    screens::Form3& start() { return p->program().window<screens::Form3>(); }
     forms::Picture* image(const char* name) { return control<forms::Picture>(start(), name); }
     forms::Button* button(const char* name) { return control<forms::Button>(start(), name); }
 
@@ -91,7 +91,7 @@ private slots:
         start().show();
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        QVERIFY(p->program().mainScreen().isVisible());
+        QVERIFY(p->program().window<screens::sarvon>().isVisible());
         int mainScreens = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("sarvon") && w->isVisible())
@@ -103,17 +103,18 @@ private slots:
     void theExitButtonEndsTheProgramWhateverIsOpen() {
         start().show();
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        QTest::mouseClick(control<forms::Button>(p->program().mainScreen(), "Command6"),
-                          Qt::LeftButton);
-        QVERIFY(p->program().decimalScreen().isVisible());
+        QTest::mouseClick(
+            control<forms::Button>(p->program().window<screens::sarvon>(), "Command6"),
+            Qt::LeftButton);
+        QVERIFY(p->program().window<screens::dekadikosFrm>().isVisible());
 
         QTest::mouseClick(button("Command2"), Qt::LeftButton);
         QCOMPARE(p->finishedCount(), 1);
         QVERIFY(p->runtime().ended());
         QCOMPARE(p->runtime().loadedWindows(), 0);
         QVERIFY(!start().isLoaded());
-        QVERIFY(!p->program().mainScreen().isLoaded());
-        QVERIFY(!p->program().decimalScreen().isLoaded());
+        QVERIFY(!p->program().window<screens::sarvon>().isLoaded());
+        QVERIFY(!p->program().window<screens::dekadikosFrm>().isLoaded());
     }
 
     void closingTheStartScreenThroughTheWindowSystemEndsTheProgram() {
@@ -129,13 +130,14 @@ private slots:
     void closingTheMainScreenLeavesTheStartScreenRunning() {
         start().show();
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        QTest::mouseClick(control<forms::Button>(p->program().mainScreen(), "Command5"),
-                          Qt::LeftButton);
-        QVERIFY(!p->program().mainScreen().isLoaded());
+        QTest::mouseClick(
+            control<forms::Button>(p->program().window<screens::sarvon>(), "Command5"),
+            Qt::LeftButton);
+        QVERIFY(!p->program().window<screens::sarvon>().isLoaded());
         QVERIFY(start().isVisible());
         QCOMPARE(p->finishedCount(), 0);
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        QVERIFY(p->program().mainScreen().isVisible());
+        QVERIFY(p->program().window<screens::sarvon>().isVisible());
     }
 
     // The buttons' places: screens/tests/design_test.cpp, from the description.

@@ -56,10 +56,10 @@ class MethodsTest : public QObject {
 private:
     std::optional<ProgramUnderTest> p;
 
-    screens::sarvon& main() { return p->program().mainScreen(); }
-    screens::Form5& menu() { return p->program().methodsMenu(); }
-    screens::Form1& first() { return p->program().firstMethod(); }
-    screens::Form2& second() { return p->program().secondMethod(); }
+    screens::sarvon& main() { return p->program().window<screens::sarvon>(); }
+    screens::Form5& menu() { return p->program().window<screens::Form5>(); }
+    screens::Form1& first() { return p->program().window<screens::Form1>(); }
+    screens::Form2& second() { return p->program().window<screens::Form2>(); }
     forms::Window& method(Method m) {
         return m == Method::First ? static_cast<forms::Window&>(first()) : second();
     }

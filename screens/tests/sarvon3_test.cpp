@@ -26,7 +26,7 @@ public:
 
     screens::Program& program() { return put_.program(); }
     testing_support::MessageBoxes& boxes() { return put_.boxes(); }
-    screens::sarvon3& screen() { return program().complementScreen(); }
+    screens::sarvon3& screen() { return program().window<screens::sarvon3>(); }
 
     // The main screen's entry box gets exactly `entry`, typed key by key.
     void enter(const QString& entry) {
@@ -35,10 +35,10 @@ public:
         QCOMPARE(main.controls().Text1->text(), entry);
     }
     QPushButton* complementButton() {
-        return control<QPushButton>(program().mainScreen(), "Command4");
+        return control<QPushButton>(program().window<screens::sarvon>(), "Command4");
     }
     QPushButton* mainButton(const char* name) {
-        return control<QPushButton>(program().mainScreen(), name);
+        return control<QPushButton>(program().window<screens::sarvon>(), name);
     }
     forms::TextBox* box(const char* name) { return control<forms::TextBox>(screen(), name); }
 
@@ -224,7 +224,7 @@ void Sarvon3Test::staysWithItsEntryUntilClosedByItsCloseBox() {
     // A new entry is read into the shared state, but the open window keeps
     // the complements it was loaded with; it only comes to the front.
     run.enter(QStringLiteral("111"));
-    run.program().mainScreen().widget()->activateWindow();
+    run.program().window<screens::sarvon>().widget()->activateWindow();
     ANSWERED_CLICK(run.boxes(), run.complementButton());
     QCOMPARE(run.screen().widget(), first.data());
     QCOMPARE(run.box("Text1")->text(), QStringLiteral("1001"));
@@ -331,7 +331,7 @@ void Sarvon3Test::mainScreenButtonsLeaveItOpen() {
     // The main screen's OK closes the main screen only.
     ANSWERED_CLICK(run.boxes(), run.mainButton("Command5"));
     testing_support::settle();
-    QVERIFY(!run.program().mainScreen().isLoaded());
+    QVERIFY(!run.program().window<screens::sarvon>().isLoaded());
     QVERIFY(run.screen().isLoaded());
     QVERIFY(run.screen().isVisible());
     QCOMPARE(run.screen().widget(), form.data());

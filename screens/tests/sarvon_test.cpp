@@ -36,7 +36,7 @@ class SarvonTest : public QObject {
 private:
     std::optional<ProgramUnderTest> p;
 
-    screens::sarvon& main() { return p->program().mainScreen(); }
+    screens::sarvon& main() { return p->program().window<screens::sarvon>(); }
     forms::TextBox* box(const char* name) { return control<forms::TextBox>(main(), name); }
     forms::Button* button(const char* name) { return control<forms::Button>(main(), name); }
 
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(box("Text3")->text(), QStringLiteral(" 0001  "));
         QCOMPARE(button("Command4")->isEnabled(), complementStaysEnabled);
         QVERIFY(button("Command2")->isEnabled()); // the complement leaves the methods alone
-        QVERIFY(!p->program().complementScreen().isLoaded());
+        QVERIFY(!p->program().window<screens::sarvon3>().isLoaded());
     }
 
     void theComplementButtonComesBackWithAnAcceptedConversion() {
@@ -249,7 +249,7 @@ private slots:
     void anAcceptedComplementOpensTheComplementScreen() {
         type("Text1", "0110");
         ANSWERED_CLICK(p->boxes(), button("Command4"));
-        QVERIFY(p->program().complementScreen().isVisible());
+        QVERIFY(p->program().window<screens::sarvon3>().isVisible());
         QCOMPARE(p->program().state().plithos, logic::Count{4});
         QCOMPARE(p->program().state().mikos, logic::Count{4});
         QCOMPARE(box("Text1")->text(), QStringLiteral("0110"));
@@ -308,7 +308,7 @@ private slots:
         convert("111", explanations(3, 1, "0111"));
         QTest::mouseClick(button("Command5"), Qt::LeftButton);
         QVERIFY(!main().isLoaded());
-        QVERIFY(p->program().startScreen().isVisible());
+        QVERIFY(p->program().window<screens::Form3>().isVisible());
         QCOMPARE(p->finishedCount(), 0);
 
         // The start button brings a freshly loaded main screen.
@@ -323,7 +323,7 @@ private slots:
     void theCloseBoxClosesTheMainScreenAsItsOkButtonDoes() {
         main().widget()->close();
         QVERIFY(!main().isLoaded());
-        QVERIFY(p->program().startScreen().isVisible());
+        QVERIFY(p->program().window<screens::Form3>().isVisible());
         QCOMPARE(p->finishedCount(), 0);
     }
 

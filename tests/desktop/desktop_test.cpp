@@ -358,7 +358,7 @@ private slots:
             }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 
-        auto* table = control<QWidget>(p->program().firstMethod(), "Table");
+        auto* table = control<QWidget>(p->program().window<screens::Form1>(), "Table");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
         QCOMPARE(iface->role(), QAccessible::Table);
         QAccessibleTableInterface* grid = iface->tableInterface();
@@ -497,12 +497,12 @@ private slots:
 
     void aStudentCanConvertWithTheKeyboardAlone() {
         screens::Program& program = p->program();
-        program.startScreen().show();
-        QVERIFY(QTest::qWaitForWindowActive(program.startScreen().widget()));
+        program.window<screens::Form3>().show();
+        QVERIFY(QTest::qWaitForWindowActive(program.window<screens::Form3>().widget()));
         // Space presses the focused start button.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(program.mainScreen().isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(program.mainScreen().widget()));
+        QVERIFY(program.window<screens::sarvon>().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(program.window<screens::sarvon>().widget()));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
         testing_support::typeText(QApplication::focusWidget(), QStringLiteral("110110"));
         // Enter presses nothing, on the main keys or on the keypad.
@@ -528,7 +528,8 @@ private slots:
             p->boxes().expect(message, answerByKey);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY2(p->boxes().satisfied(), qPrintable(p->boxes().report()));
-        QCOMPARE(control<QLineEdit>(program.mainScreen(), "Text2")->text(), QStringLiteral("36"));
+        QCOMPARE(control<QLineEdit>(program.window<screens::sarvon>(), "Text2")->text(),
+                 QStringLiteral("36"));
     }
 };
 

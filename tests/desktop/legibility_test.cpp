@@ -137,9 +137,9 @@ Rendering drawn(QWidget* form, bool ownParts = false) {
 void renderAllWindows(std::map<QString, Rendering>& renderings) {
     ProgramUnderTest p;
     screens::Program& program = p.program();
-    program.startScreen().show();
-    program.mainScreen().show();
-    auto* entry = testing_support::control<QLineEdit>(program.mainScreen(), "Text1");
+    program.window<screens::Form3>().show();
+    program.window<screens::sarvon>().show();
+    auto* entry = testing_support::control<QLineEdit>(program.window<screens::sarvon>(), "Text1");
     testing_support::typeText(entry, QStringLiteral("110110"));
     const QStringList messages = testing_support::explanations(6, 2, QStringLiteral("00110110"));
     p.boxes().expect(messages.first(), [&renderings] {
@@ -147,8 +147,8 @@ void renderAllWindows(std::map<QString, Rendering>& renderings) {
             renderings[QStringLiteral("message box")] = drawn(box, true);
     });
     p.boxes().expect(messages.mid(1));
-    ANSWERED_CLICK(p.boxes(),
-                   testing_support::control<forms::Button>(program.mainScreen(), "Command1"));
+    ANSWERED_CLICK(p.boxes(), testing_support::control<forms::Button>(
+                                  program.window<screens::sarvon>(), "Command1"));
     // An accepted entry behind the complement screen.
     logic::BinaryReading reading;
     logic::ReadBinaryEntry(program.state(), reading, U"110110", logic::ReadMode::Complement);
@@ -172,8 +172,8 @@ void renderAllWindows(std::map<QString, Rendering>& renderings) {
     // The focus and the selection: the main screen with its entry selected,
     // and with the focus moved on to a button by the keyboard (the style
     // draws a focus frame then).
-    QWidget* main = program.mainScreen().widget();
-    program.mainScreen().show();
+    QWidget* main = program.window<screens::sarvon>().widget();
+    program.window<screens::sarvon>().show();
     QVERIFY(QTest::qWaitForWindowActive(main));
     entry->setFocus();
     entry->selectAll();

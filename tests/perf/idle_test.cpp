@@ -60,7 +60,7 @@ class IdleTest : public QObject {
 private:
     std::optional<ProgramUnderTest> p;
 
-    screens::Form3& start() { return p->program().startScreen(); }
+    screens::Form3& start() { return p->program().window<screens::Form3>(); }
 
     Places places() {
         Places now;

@@ -147,8 +147,8 @@ private:
 
     void reach(Start start) {
         forms::Window& main = window(Win::sarvon);
-        p->program().startScreen().show();
-        click(p->program().startScreen(), "Command1");
+        p->program().window<screens::Form3>().show();
+        click(p->program().window<screens::Form3>(), "Command1");
         switch (start) {
         case Start::MainScreen:
             break;
@@ -410,7 +410,7 @@ private slots:
         }
         // Whatever was pasted, the program goes on, with its start screen up.
         QVERIFY(!p->runtime().ended());
-        QVERIFY(p->program().startScreen().isVisible());
+        QVERIFY(p->program().window<screens::Form3>().isVisible());
     }
 };
 

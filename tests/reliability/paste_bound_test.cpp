@@ -92,10 +92,10 @@ class PasteBoundTest : public QObject {
     std::optional<ProgramUnderTest> p;
 
     forms::Window& openMain() {
-        p->program().startScreen().show();
-        QTest::mouseClick(control<forms::Button>(p->program().startScreen(), "Command1"),
+        p->program().window<screens::Form3>().show();
+        QTest::mouseClick(control<forms::Button>(p->program().window<screens::Form3>(), "Command1"),
                           Qt::LeftButton);
-        return p->program().mainScreen();
+        return p->program().window<screens::sarvon>();
     }
 
 private slots:
@@ -228,7 +228,7 @@ private slots:
         const char* convert = "Command1";
         if (where == QLatin1String("decimal")) {
             QTest::mouseClick(control<forms::Button>(main, "Command6"), Qt::LeftButton);
-            window = &p->program().decimalScreen();
+            window = &p->program().window<screens::dekadikosFrm>();
             entryBox = "dekadTxt";
             convert = "transformCmd";
         } else if (where == QLatin1String("expansion")) {
@@ -247,9 +247,10 @@ private slots:
 
         if (where == QLatin1String("expansion")) {
             QTest::mouseClick(control<forms::Button>(main, "Command2"), Qt::LeftButton);
-            QTest::mouseClick(control<forms::Button>(p->program().methodsMenu(), "Command2"),
-                              Qt::LeftButton);
-            auto* sum = control<TextBox>(p->program().secondMethod(), "Text5");
+            QTest::mouseClick(
+                control<forms::Button>(p->program().window<screens::Form5>(), "Command2"),
+                Qt::LeftButton);
+            auto* sum = control<TextBox>(p->program().window<screens::Form2>(), "Text5");
             QVERIFY(sum);
             // 32767 terms of eight fixed characters and the exponents 32766
             // down to 0: 10 of one digit, 90 of two, 900 of three, 9000 of

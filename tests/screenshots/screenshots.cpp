@@ -67,12 +67,12 @@ int main(int argc, char* argv[]) {
     testing_support::ProgramUnderTest run;
     screens::Program& program = run.program();
 
-    program.startScreen().show();
+    program.window<screens::Form3>().show();
     QTest::qWait(300);
-    save(program.startScreen().widget(), QStringLiteral("Form3"));
+    save(program.window<screens::Form3>().widget(), QStringLiteral("Form3"));
 
-    click(program.startScreen(), "Command1");
-    type(program.mainScreen(), "Text1", QStringLiteral("10101"));
+    click(program.window<screens::Form3>(), "Command1");
+    type(program.window<screens::sarvon>(), "Text1", QStringLiteral("10101"));
     // The first explanation, as it stands over the main screen; the answerer
     // dismisses every box once it has been looked at.
     const QStringList messages = testing_support::explanations(5, 3, QStringLiteral("00010101"));
@@ -80,29 +80,29 @@ int main(int argc, char* argv[]) {
                        [] { save(QApplication::activeModalWidget(), QStringLiteral("message")); });
     run.boxes().expect(messages[1]);
     run.boxes().expect(messages[2]);
-    click(program.mainScreen(), "Command1");
+    click(program.window<screens::sarvon>(), "Command1");
     if (!run.boxes().satisfied()) {
         std::fprintf(stderr, "%s\n", qPrintable(run.boxes().report()));
         ok = false;
     }
-    save(program.mainScreen().widget(), QStringLiteral("sarvon"));
+    save(program.window<screens::sarvon>().widget(), QStringLiteral("sarvon"));
 
-    click(program.mainScreen(), "Command2");
-    save(program.methodsMenu().widget(), QStringLiteral("Form5"));
-    click(program.methodsMenu(), "Command1");
-    save(program.firstMethod().widget(), QStringLiteral("Form1"));
-    click(program.methodsMenu(), "Command2");
-    save(program.secondMethod().widget(), QStringLiteral("Form2"));
+    click(program.window<screens::sarvon>(), "Command2");
+    save(program.window<screens::Form5>().widget(), QStringLiteral("Form5"));
+    click(program.window<screens::Form5>(), "Command1");
+    save(program.window<screens::Form1>().widget(), QStringLiteral("Form1"));
+    click(program.window<screens::Form5>(), "Command2");
+    save(program.window<screens::Form2>().widget(), QStringLiteral("Form2"));
 
-    program.mainScreen().show();
-    type(program.mainScreen(), "Text1", QStringLiteral("0110"));
-    click(program.mainScreen(), "Command4");
-    save(program.complementScreen().widget(), QStringLiteral("sarvon3"));
+    program.window<screens::sarvon>().show();
+    type(program.window<screens::sarvon>(), "Text1", QStringLiteral("0110"));
+    click(program.window<screens::sarvon>(), "Command4");
+    save(program.window<screens::sarvon3>().widget(), QStringLiteral("sarvon3"));
 
-    click(program.mainScreen(), "Command6");
-    type(program.decimalScreen(), "dekadTxt", QStringLiteral("1234"));
-    click(program.decimalScreen(), "transformCmd");
-    save(program.decimalScreen().widget(), QStringLiteral("dekadikosFrm"));
+    click(program.window<screens::sarvon>(), "Command6");
+    type(program.window<screens::dekadikosFrm>(), "dekadTxt", QStringLiteral("1234"));
+    click(program.window<screens::dekadikosFrm>(), "transformCmd");
+    save(program.window<screens::dekadikosFrm>().widget(), QStringLiteral("dekadikosFrm"));
 
     return ok ? 0 : 1;
 }
