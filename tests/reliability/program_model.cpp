@@ -55,28 +55,37 @@ forms::Window& windowOf(screens::Program& program, Win window) {
     qFatal("the program has no window %s", name(window));
 }
 
-const Design& design(Win window) {
-    static const std::map<Win, Design> designs = [] {
-        // Which boxes and buttons exist comes from the windows' own
-        // descriptions (read without loading a window); what they show and
-        // when they are enabled is the model's own knowledge.
-        forms::Runtime runtime(screens::kApplicationTitle);
-        screens::Program program(runtime);
-        std::map<Win, Design> d;
-        for (Win w : kWindows) {
-            const forms::WindowDesign described = windowOf(program, w).description();
-            for (const QString& box : forms::namesOf(described.controls, forms::Kind::TextBox))
-                d[w].boxes.push_back(box);
-            for (const QString& button : forms::namesOf(described.controls, forms::Kind::Button))
-                d[w].buttons.push_back(button);
-        }
-        d[Win::sarvon].hiddenBoxes = {"Text3"};
-        d[Win::Form1].lockedBoxes = {"Text1", "Text2", "Text3"};
-        d[Win::Form2].lockedBoxes = {"Text4"};
-        d[Win::sarvon3].lockedBoxes = {"Text2"};
-        return d;
-    }();
-    return designs.at(window);
+std::optional<Win> modelled(const QString& designName) {
+    for (Win w : kWindows)
+        if (designName == QLatin1String(name(w)))
+            return w;
+    return std::nullopt;
+}
+
+const Rules& rules(Win window) {
+    // The model's own knowledge of the windows, not read from them: the boxes
+    // and buttons whose texts and states it works out.
+    static const std::map<Win, Rules> all = {
+        {Win::Form3, {.buttons = {"Command1", "Command2"}}},
+        {Win::sarvon,
+         {.boxes = {"Text1", "Text2", "Text3"},
+          .buttons = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"},
+          .hiddenBoxes = {"Text3"}}},
+        {Win::Form5, {.buttons = {"Command1", "Command2", "Command3"}}},
+        {Win::Form1,
+         {.boxes = {"Text1", "Text2", "Text3"},
+          .buttons = {"Command1"},
+          .lockedBoxes = {"Text1", "Text2", "Text3"}}},
+        {Win::Form2,
+         {.boxes = {"Text4", "Text5", "Text6", "Text7"},
+          .buttons = {"Command1"},
+          .lockedBoxes = {"Text4"}}},
+        {Win::sarvon3, {.boxes = {"Text1", "Text2"}, .lockedBoxes = {"Text2"}}},
+        {Win::dekadikosFrm,
+         {.boxes = {"dekadTxt", "BinarTxt", "hexaTxt"},
+          .buttons = {"transformCmd", "Command1", "Command2"}}},
+    };
+    return all.at(window);
 }
 
 ProgramModel::ProgramModel() {
@@ -88,11 +97,11 @@ ProgramModel::ProgramModel() {
 void ProgramModel::fresh(Win w) {
     WindowModel m;
     m.loaded = true;
-    for (const QString& box : design(w).boxes) {
+    for (const QString& box : rules(w).boxes) {
         m.texts[box] = QString();
         m.enabled[box] = true;
     }
-    for (const QString& button : design(w).buttons)
+    for (const QString& button : rules(w).buttons)
         m.enabled[button] = true;
     at(w) = m;
 }
@@ -139,20 +148,23 @@ void ProgramModel::loadSecondMethod() {
 }
 
 QStringList ProgramModel::click(Win w, const QString& button) {
+    if (!contains(rules(w).buttons, button))
+        return {};
+    const auto is = [&](const char* name) { return button == QLatin1String(name); };
     switch (w) {
     case Win::Form3:
-        if (button == QLatin1String("Command1"))
+        if (is("Command1"))
             showMain();
-        else
+        else // the exit button ends the program, as the close box does
             return closeBox(Win::Form3);
         return {};
     case Win::sarvon:
         return mainClick(button);
     case Win::Form5:
-        if (button == QLatin1String("Command1")) {
+        if (is("Command1")) {
             loadFirstMethod();
             at(Win::Form1).visible = true;
-        } else if (button == QLatin1String("Command2")) {
+        } else if (is("Command2")) {
             loadSecondMethod();
             at(Win::Form2).visible = true;
         } else {
@@ -273,9 +285,52 @@ QStringList ProgramModel::closeBox(Win w) {
 }
 
 void ProgramModel::typed(Win w, const QString& box, const QString& text) {
-    if (!contains(design(w).lockedBoxes, box))
+    const Rules& r = rules(w);
+    if (contains(r.boxes, box) && !contains(r.lockedBoxes, box))
         at(w).texts[box] = text;
 }
+
+namespace {
+
+QString joined(const std::set<QString>& names) {
+    return names.empty() ? QStringLiteral("none")
+                         : QStringList(names.begin(), names.end()).join(QLatin1Char(','));
+}
+
+// The loaded window has exactly the boxes and buttons its description lists,
+// and the model follows none that the description does not list.
+void checkControls(forms::Window& window, const forms::WindowDesign& described,
+                   const Rules* followed, QStringList& out) {
+    const QString& n = window.designName();
+    QWidget* form = window.widget();
+    std::set<QString> boxes, buttons;
+    for (const QLineEdit* b : form->findChildren<QLineEdit*>())
+        boxes.insert(b->objectName());
+    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        buttons.insert(b->objectName());
+    const QStringList describedBoxes = forms::namesOf(described.controls, forms::Kind::TextBox);
+    const QStringList describedButtons = forms::namesOf(described.controls, forms::Kind::Button);
+    const std::set<QString> wantBoxes(describedBoxes.begin(), describedBoxes.end());
+    const std::set<QString> wantButtons(describedButtons.begin(), describedButtons.end());
+    if (boxes != wantBoxes)
+        out << QStringLiteral("%1 has boxes %2, its description %3")
+                   .arg(n, joined(boxes), joined(wantBoxes));
+    if (buttons != wantButtons)
+        out << QStringLiteral("%1 has buttons %2, its description %3")
+                   .arg(n, joined(buttons), joined(wantButtons));
+    if (!followed)
+        return;
+    for (const QString& box : followed->boxes)
+        if (!wantBoxes.count(box))
+            out << QStringLiteral("the model follows %1.%2, a box the window does not have")
+                       .arg(n, box);
+    for (const QString& button : followed->buttons)
+        if (!wantButtons.count(button))
+            out << QStringLiteral("the model follows %1.%2, a button the window does not have")
+                       .arg(n, button);
+}
+
+} // namespace
 
 QStringList differences(screens::Program& program, const ProgramModel& model) {
     QStringList out;
@@ -283,36 +338,30 @@ QStringList differences(screens::Program& program, const ProgramModel& model) {
         out << QStringLiteral("the program %1 running")
                    .arg(model.ended() ? QStringLiteral("is still")
                                       : QStringLiteral("is no longer"));
-    for (Win w : kWindows) {
-        forms::Window& window = windowOf(program, w);
+    for (forms::Window* window : program.windows()) {
+        const std::optional<Win> known = modelled(window->designName());
+        if (!known) {
+            // A window the model has no rules for: only its controls.
+            if (window->isLoaded())
+                checkControls(*window, window->description(), nullptr, out);
+            continue;
+        }
+        const Win w = *known;
         const WindowModel& m = model.window(w);
-        const QString n = QLatin1String(name(w));
-        if (window.isLoaded() != m.loaded) {
-            out << QStringLiteral("%1 is %2loaded").arg(n, window.isLoaded() ? "" : "not ");
+        const QString& n = window->designName();
+        if (window->isLoaded() != m.loaded) {
+            out << QStringLiteral("%1 is %2loaded").arg(n, window->isLoaded() ? "" : "not ");
             continue;
         }
         if (!m.loaded)
             continue;
-        if (window.isVisible() != m.visible)
-            out << QStringLiteral("%1 is %2visible").arg(n, window.isVisible() ? "" : "not ");
-        QWidget* form = window.widget();
-        const Design& d = design(w);
+        if (window->isVisible() != m.visible)
+            out << QStringLiteral("%1 is %2visible").arg(n, window->isVisible() ? "" : "not ");
+        QWidget* form = window->widget();
+        const Rules& r = rules(w);
+        checkControls(*window, window->description(), &r, out);
 
-        // The walk covers what the window really has; the model must know
-        // every box and button of it.
-        std::set<QString> boxes, buttons;
-        for (const QLineEdit* b : form->findChildren<QLineEdit*>())
-            boxes.insert(b->objectName());
-        for (const QAbstractButton* b : form->findChildren<QAbstractButton*>())
-            buttons.insert(b->objectName());
-        if (boxes != std::set<QString>(d.boxes.begin(), d.boxes.end()))
-            out << QStringLiteral("%1 has boxes %2")
-                       .arg(n, QStringList(boxes.begin(), boxes.end()).join(','));
-        if (buttons != std::set<QString>(d.buttons.begin(), d.buttons.end()))
-            out << QStringLiteral("%1 has buttons %2")
-                       .arg(n, QStringList(buttons.begin(), buttons.end()).join(','));
-
-        for (const QString& boxName : d.boxes) {
+        for (const QString& boxName : r.boxes) {
             const auto* box = form->findChild<QLineEdit*>(boxName);
             if (!box)
                 continue;
@@ -323,18 +372,38 @@ QStringList differences(screens::Program& program, const ProgramModel& model) {
             if (box->isEnabled() != m.enabled.at(boxName))
                 out << QStringLiteral("%1.%2 is %3enabled")
                            .arg(n, boxName, box->isEnabled() ? "" : "not ");
-            if (box->isReadOnly() != contains(d.lockedBoxes, boxName))
+            if (box->isReadOnly() != contains(r.lockedBoxes, boxName))
                 out << QStringLiteral("%1.%2 is %3read-only")
                            .arg(n, boxName, box->isReadOnly() ? "" : "not ");
-            if (contains(d.hiddenBoxes, boxName) && box->isVisibleTo(form))
+            if (contains(r.hiddenBoxes, boxName) && box->isVisibleTo(form))
                 out << QStringLiteral("%1.%2 can be seen").arg(n, boxName);
         }
-        for (const QString& buttonName : d.buttons) {
+        for (const QString& buttonName : r.buttons) {
             const auto* button = form->findChild<QAbstractButton*>(buttonName);
             if (button && button->isEnabled() != m.enabled.at(buttonName))
                 out << QStringLiteral("%1.%2 is %3enabled")
                            .arg(n, buttonName, button->isEnabled() ? "" : "not ");
         }
+    }
+    return out;
+}
+
+QStringList unfollowed(screens::Program& program) {
+    QStringList out;
+    for (const forms::Window* window : program.windows()) {
+        const QString& n = window->designName();
+        const std::optional<Win> known = modelled(n);
+        if (!known) {
+            out << n;
+            continue;
+        }
+        const forms::ControlDesigns controls = window->description().controls;
+        for (const auto& [kind, followed] :
+             {std::pair{forms::Kind::TextBox, &rules(*known).boxes},
+              std::pair{forms::Kind::Button, &rules(*known).buttons}})
+            for (const QString& control : forms::namesOf(controls, kind))
+                if (!contains(*followed, control))
+                    out << n + QLatin1Char('.') + control;
     }
     return out;
 }

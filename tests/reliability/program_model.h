@@ -2,6 +2,9 @@
 // the user, kept beside the real program by the random walk. The model reads
 // only its own state and the oracle; it never looks at the windows, so a
 // difference between the two is a fault of the program (or of the model).
+// It follows the windows, boxes and buttons it has rules for, named here on
+// its own terms; a control the windows' descriptions list beyond those is
+// still pressed and typed into by the walk, and only named in its summary.
 #pragma once
 
 #include <QString>
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace screens {
@@ -26,17 +30,18 @@ inline constexpr std::array kWindows = {Win::Form3, Win::sarvon,  Win::Form5,   
 
 const char* name(Win window);
 forms::Window& windowOf(screens::Program& program, Win window);
+// The model's window of that design name; none for a window it has no rules for.
+std::optional<Win> modelled(const QString& designName);
 
-// The controls of a window's design that the model follows: the boxes and
-// buttons from the window's description, and which boxes are locked or never
-// seen from the model's own knowledge of the windows' rules.
-struct Design {
-    std::vector<QString> boxes;
-    std::vector<QString> buttons;
-    std::vector<QString> lockedBoxes; // read-only: typing changes nothing
-    std::vector<QString> hiddenBoxes; // never visible
+// The controls of a window that the model has rules for, and which of those
+// boxes are locked or never seen.
+struct Rules {
+    std::vector<QString> boxes = {};
+    std::vector<QString> buttons = {};
+    std::vector<QString> lockedBoxes = {}; // read-only: typing changes nothing
+    std::vector<QString> hiddenBoxes = {}; // never visible
 };
-const Design& design(Win window);
+const Rules& rules(Win window);
 
 struct WindowModel {
     bool loaded = false;
@@ -51,7 +56,8 @@ public:
     ProgramModel();
 
     // The user presses a button (or a window's close box); the result is the
-    // prompts of the message boxes the press must raise, in order.
+    // prompts of the message boxes the press must raise, in order. A button
+    // the model has no rule for changes nothing it follows.
     QStringList click(Win window, const QString& button);
     QStringList closeBox(Win window);
     // The user has changed the text of a box; the model takes what it shows.
@@ -81,7 +87,13 @@ private:
 };
 
 // Every way in which the program differs from the model, one line each;
-// empty when they agree.
+// empty when they agree. Every loaded window must have exactly the boxes and
+// buttons its description lists; of those, the ones the model follows must
+// show what it says.
 QStringList differences(screens::Program& program, const ProgramModel& model);
+
+// The windows, boxes and buttons of the program's descriptions that the model
+// has no rules for ("Window" or "Window.Control").
+QStringList unfollowed(screens::Program& program);
 
 } // namespace reliability

@@ -203,10 +203,12 @@ struct Run {
     int finished = 0;
 };
 
-// What the user does in one step.
+// What the user does in one step, on any window of the program: the model
+// follows it where it has rules for the window (`modelled`).
 struct Action {
     enum Kind { Click, Enter, Key, Close } kind;
-    Win window;
+    forms::Window* window;
+    std::optional<Win> modelled;
     QString control; // the button or the box
     int weight;
 };
@@ -237,13 +239,14 @@ public:
                 ++runs_;
                 run.reset();
                 run = std::make_unique<Run>();
+                lastEntered_ = nullptr;
                 log_.newRun(step_ + 1);
                 log_.add(QStringLiteral("(a fresh program)"));
             }
             if (step_ % 10000 == 0)
                 std::printf("  %lld steps, %d programs ended by the user\n", step_, runs_);
         }
-        summary();
+        summary(*run->program);
         return 0;
     }
 
@@ -254,11 +257,11 @@ private:
 
     std::vector<Action> possibleActions(screens::Program& program) {
         std::vector<Action> actions;
-        for (Win w : kWindows) {
-            forms::Window& window = windowOf(program, w);
-            if (!window.isVisible())
+        for (forms::Window* window : program.windows()) {
+            if (!window->isVisible())
                 continue;
-            QWidget* form = window.widget();
+            const std::optional<Win> w = modelled(window->designName());
+            QWidget* form = window->widget();
             for (forms::Button* b : form->findChildren<forms::Button*>())
                 if (b->isEnabled() && b->isVisibleTo(form)) {
                     // The exit button ends the whole run: pressed less often,
@@ -266,18 +269,18 @@ private:
                     const bool exit = w == Win::Form3 && b->objectName() == "Command2";
                     // Right after typing, the window's own buttons come first,
                     // as a student types a number and then presses a button.
-                    const int weight = exit ? 1 : w == lastEntered_ ? 80 : 20;
-                    actions.push_back({Action::Click, w, b->objectName(), weight});
+                    const int weight = exit ? 1 : window == lastEntered_ ? 80 : 20;
+                    actions.push_back({Action::Click, window, w, b->objectName(), weight});
                 }
             for (forms::TextBox* t : form->findChildren<forms::TextBox*>())
                 if (t->isEnabled() && t->isVisibleTo(form)) {
                     // The boxes that the buttons read get most of the typing.
                     const bool read = (w == Win::sarvon && t->objectName() == "Text1") ||
                                       (w == Win::dekadikosFrm && t->objectName() == "dekadTxt");
-                    actions.push_back({Action::Enter, w, t->objectName(), read ? 60 : 10});
-                    actions.push_back({Action::Key, w, t->objectName(), 3});
+                    actions.push_back({Action::Enter, window, w, t->objectName(), read ? 60 : 10});
+                    actions.push_back({Action::Key, window, w, t->objectName(), 3});
                 }
-            actions.push_back({Action::Close, w, QString(), w == Win::Form3 ? 1 : 4});
+            actions.push_back({Action::Close, window, w, QString(), w == Win::Form3 ? 1 : 4});
         }
         return actions;
     }
@@ -301,11 +304,9 @@ private:
         if (actions.empty())
             return fail(QStringList{QStringLiteral("no window is on the screen")});
         const Action& action = choose(actions);
-        lastEntered_ =
-            action.kind == Action::Enter ? std::optional<Win>(action.window) : std::nullopt;
-        forms::Window& window = windowOf(program, action.window);
-        const QString where =
-            QLatin1String(name(action.window)) + QLatin1Char('.') + action.control;
+        lastEntered_ = action.kind == Action::Enter ? action.window : nullptr;
+        forms::Window& window = *action.window;
+        const QString where = window.designName() + QLatin1Char('.') + action.control;
 
         QStringList problems;
         QStringList expectedBoxes;
@@ -315,13 +316,14 @@ private:
         case Action::Click: {
             log_.add(QStringLiteral("#%1 press %2").arg(step_).arg(where));
             auto* button = window.widget()->findChild<forms::Button*>(action.control);
-            clicked_ = &window;
-            clickedDesign_ = &design(action.window);
-            textsBefore_ = texts(window, *clickedDesign_);
+            clicked_ = action.modelled ? &window : nullptr;
+            clickedRules_ = action.modelled ? &rules(*action.modelled) : nullptr;
+            textsBefore_ = clicked_ ? texts(window, *clickedRules_) : Texts{};
             duringBoxes_.clear();
-            if (action.window == Win::sarvon && action.control == QLatin1String("Command1"))
+            if (action.modelled == Win::sarvon && action.control == QLatin1String("Command1"))
                 ++conversions_[run.model.window(Win::sarvon).texts.at("Text1").isEmpty()];
-            expectedBoxes = run.model.click(action.window, action.control);
+            if (action.modelled)
+                expectedBoxes = run.model.click(*action.modelled, action.control);
             QTest::mouseClick(button, Qt::LeftButton);
             clicked_ = nullptr;
             ++presses_[where.toStdString()];
@@ -343,10 +345,11 @@ private:
             break;
         }
         case Action::Close:
-            log_.add(QStringLiteral("#%1 close box of %2").arg(step_).arg(name(action.window)));
-            expectedBoxes = run.model.closeBox(action.window);
+            log_.add(QStringLiteral("#%1 close box of %2").arg(step_).arg(window.designName()));
+            if (action.modelled)
+                expectedBoxes = run.model.closeBox(*action.modelled);
             window.widget()->close();
-            ++presses_[std::string("close box of ") + name(action.window)];
+            ++presses_["close box of " + window.designName().toStdString()];
             break;
         }
         testing_support::settle();
@@ -391,7 +394,7 @@ private:
                      .arg(step_)
                      .arg(paste ? "paste" : "type")
                      .arg(QLatin1String(name(kind)), describe(entry))
-                     .arg(name(action.window), action.control) +
+                     .arg(window.designName(), action.control) +
                  (replace ? QStringLiteral(" over all its text")
                           : QStringLiteral(" at the end of its text")));
         if (replace)
@@ -408,16 +411,20 @@ private:
         // exactly what was pasted, however long.
         if (paste && replace && !box->isReadOnly() && box->text() != entry)
             problems << QStringLiteral("the paste into %1.%2 left %3")
-                            .arg(name(action.window), action.control, describe(box->text()));
-        run.model.typed(action.window, action.control, box->text());
+                            .arg(window.designName(), action.control, describe(box->text()));
+        if (action.modelled)
+            run.model.typed(*action.modelled, action.control, box->text());
         ++entries_[name(kind)];
+        ++typedInto_[(window.designName() + QLatin1Char('.') + action.control).toStdString()];
     }
 
-    static std::map<QString, QString> texts(forms::Window& window, const Design& d) {
-        std::map<QString, QString> t;
+    // The texts of the boxes the model follows.
+    using Texts = std::map<QString, QString>;
+    static Texts texts(forms::Window& window, const Rules& r) {
+        Texts t;
         if (!window.isLoaded())
             return t;
-        for (const QString& b : d.boxes)
+        for (const QString& b : r.boxes)
             if (auto* box = window.widget()->findChild<forms::TextBox*>(b))
                 t[b] = box->text();
         return t;
@@ -427,7 +434,7 @@ private:
     // held before the press: results and clearing come after the answer.
     void whileBoxIsUp() {
         if (clicked_ && clicked_->isLoaded())
-            duringBoxes_.push_back(texts(*clicked_, *clickedDesign_));
+            duringBoxes_.push_back(texts(*clicked_, *clickedRules_));
     }
 
     void checkBoxes(const QStringList& expected, QStringList& problems) {
@@ -476,7 +483,7 @@ private:
         return false;
     }
 
-    void summary() {
+    void summary(screens::Program& program) {
         std::printf("random walk passed: %lld steps, seed %llu, %d programs ended by the user, "
                     "%lld message boxes answered\n",
                     options_.steps, options_.seed, runs_, answered());
@@ -489,10 +496,17 @@ private:
         std::printf("\nmessage boxes, by the start of their text:");
         for (const auto& [prompt, count] : prompts_)
             std::printf(" \"%s…\" %lld;", prompt.c_str(), count);
+        std::printf("\ntyped or pasted into:");
+        for (const auto& [box, count] : typedInto_)
+            std::printf(" %s %d;", box.c_str(), count);
         std::printf("\npresses:");
         for (const auto& [what, count] : presses_)
             std::printf(" %s %d;", what.c_str(), count);
         std::printf("\n");
+        const QStringList unknown = unfollowed(program);
+        if (!unknown.isEmpty())
+            std::printf("pressed and typed into, with no rule of the model to check them: %s\n",
+                        qPrintable(unknown.join(QStringLiteral(", "))));
         for (const auto& [message, count] : warnings)
             std::printf("Qt said %d times: %s\n", count, message.c_str());
     }
@@ -509,13 +523,14 @@ private:
     QString slowestStep_;
     std::map<std::string, int> entries_;
     std::map<std::string, int> presses_;
+    std::map<std::string, int> typedInto_;
 
     std::map<bool, int> conversions_; // by whether the entry was empty
-    std::optional<Win> lastEntered_;
+    forms::Window* lastEntered_ = nullptr;
     forms::Window* clicked_ = nullptr;
-    const Design* clickedDesign_ = nullptr;
-    std::map<QString, QString> textsBefore_;
-    std::vector<std::map<QString, QString>> duringBoxes_;
+    const Rules* clickedRules_ = nullptr;
+    Texts textsBefore_;
+    std::vector<Texts> duringBoxes_;
 };
 
 } // namespace
