@@ -15,7 +15,7 @@ import time
 
 import pyatspi
 
-from program_atspi import application, frames, press, showing, walk
+from program_atspi import application, frames, gone, press, showing, walk
 
 pid = int(sys.argv[1])
 problems = []
@@ -61,10 +61,13 @@ for n in range(3):  # the three explanations, each a box with one button
     if not ok:
         sys.exit("explanation %d has no button" % (n + 1))
     press(ok[0])
+    # The next explanation follows at once; this one is gone first.
     for _ in range(50):
-        if len(frames(app)) == 2:
+        if gone(target):
             break
         time.sleep(0.1)
+    else:
+        sys.exit("explanation %d stays after its button" % (n + 1))
 press(button(app, "ΠΑΡΟΥΣΙΑΣΗ"))
 wait_frames(app, 3)
 press(button(app, "ΣΥΜΠΛΗΡΩΜΑ"))

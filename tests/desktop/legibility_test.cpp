@@ -15,19 +15,27 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 using testing_support::ProgramUnderTest;
 
 namespace {
 
 double luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
+    // The linear light of each of the 256 channel values, worked out once.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int value = 0; value < 256; ++value) {
+            const double c = value / 255.0;
+            table[value] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    const auto channel = [](int value) { return linear[static_cast<std::size_t>(value)]; };
     return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
            0.0722 * channel(qBlue(rgb));
 }
@@ -40,13 +48,19 @@ double contrast(QRgb a, QRgb b) {
 }
 
 // The colour most pixels of `area` have: what the control is drawn on.
+// Where two colours are as common, the lower value.
 QRgb background(const QImage& image, const QRect& area) {
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
+    std::unordered_map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    return std::max_element(counts.begin(), counts.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
+            ++counts[line[x] | 0xff000000u];
+    }
+    return std::min_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) {
+                                return a.second != b.second ? a.second > b.second
+                                                            : a.first < b.first;
+                            })
         ->first;
 }
 
@@ -179,6 +193,8 @@ class LegibilityTest : public QObject {
 private:
     QPalette light_;
     std::map<QString, Rendering> onLight_;
+    // Each control's ink and its contrast on the light theme, by control.
+    std::map<QString, std::pair<Ink, Contrast>> lightInks_;
 
 private slots:
     void initTestCase() {
@@ -220,9 +236,8 @@ private slots:
         QCOMPARE(onDark.size(), onLight_.size());
 
         QStringList faded;
-        const auto compare = [&faded](const QString& where, const Ink& ink, const QImage& light,
+        const auto compare = [&faded](const QString& where, const Ink& ink, const Contrast& before,
                                       const QImage& dark, const QRect& area) {
-            const Contrast before = ink.contrastIn(light, area);
             const Contrast after = ink.contrastIn(dark, area);
             const QString figures = QStringLiteral("%1: %2 : 1 (edges %3 : 1) on light, "
                                                    "%4 : 1 (edges %5 : 1) on dark")
@@ -241,13 +256,21 @@ private slots:
             QCOMPARE(dark.image.size(), light.image.size());
             for (const auto& [name, area] : light.controls) {
                 const QString where = window + QLatin1Char('.') + name;
-                const Ink ink = inkOf(light.image, area);
+                // The light side is the same for every dark palette.
+                auto onLight = lightInks_.find(where);
+                if (onLight == lightInks_.end()) {
+                    Ink ink = inkOf(light.image, area);
+                    const Contrast contrast =
+                        ink.points.isEmpty() ? Contrast{} : ink.contrastIn(light.image, area);
+                    onLight = lightInks_.emplace(where, std::pair{std::move(ink), contrast}).first;
+                }
+                const auto& [ink, before] = onLight->second;
                 // Every control draws something that can be seen on the light theme.
                 if (ink.points.isEmpty()) {
                     faded << where + QStringLiteral(" draws nothing even on the light theme");
                     continue;
                 }
-                compare(where, ink, light.image, dark.image, area);
+                compare(where, ink, before, dark.image, area);
             }
         }
 
@@ -265,7 +288,8 @@ private slots:
                 if (unfocused.image.pixel(x, y) != focused.image.pixel(x, y))
                     frame.points << QPoint(x, y);
         QVERIFY2(!frame.points.isEmpty(), "a focused button looks like any other");
-        compare(QStringLiteral("sarvon.Command4's focus frame"), frame, focused.image,
+        compare(QStringLiteral("sarvon.Command4's focus frame"), frame,
+                frame.contrastIn(focused.image, button),
                 onDark.at(QStringLiteral("sarvon, button focused")).image, button);
         QVERIFY2(faded.isEmpty(), qPrintable(faded.join(QLatin1Char('\n'))));
     }

@@ -22,6 +22,15 @@ def showing(node):
     return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def gone(node):
+    """The window is closed: no longer showing, or no longer there at all."""
+    try:
+        state = node.getState()
+    except Exception:
+        return True
+    return state.contains(pyatspi.STATE_DEFUNCT) or not state.contains(pyatspi.STATE_SHOWING)
+
+
 def frames(app):
     """The program's windows on the screen."""
     return [f for f in app if showing(f)]

@@ -7,11 +7,14 @@ screen's entry, then the convert button: the refusal's message box must be
 up within 1.5 s of the paste, the memory peak over that stretch must stay
 within 150 MiB of the resident size before the paste, and after the refusal
 and "new data" the program may hold no more than 30 MiB over that size.
-A run that misses the time is tried again (three runs at most, the fastest
-counts), since other programs on the machine can hold one up.
+Other programs on a busy machine hold the program up: the time that counts
+is the time to the box less what the program's main thread spent waiting
+for a processor they held (the scheduler's own account), and a run that
+still misses is tried again (three runs at most, the fastest counts).
 
 What the main screen's entry took is read back through the clipboard
-(select all, copy, xclip reads the program's copy): an entry of 32768
+(select all, copy, xclip reads the program's copy; the program is known to
+have read the paste once it answers for the selection it then owns): an entry of 32768
 characters is taken whole, and one of ten million is cut, yet holds more
 than the longest text the program itself writes into a box.
 
@@ -57,12 +60,14 @@ def copied_back(program, chars):
             main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
             helper = s.serve_clipboard(path, "clipboard")
             main.click(places.MAIN_ENTRY)
-            s.xdotool("key", "ctrl+v")
-            paste._wait_idle(app.pid)
+            # The program takes the next key only once it has read the
+            # paste: selecting everything, it offers the selection (PRIMARY)
+            # itself.
+            s.xdotool("key", "ctrl+v", "ctrl+a")
+            s.wait_selection_offers("text/plain", "primary", timeout=60)
             s.stop_helper(helper)
-            s.xdotool("key", "ctrl+a")
             s.xdotool("key", "ctrl+c")
-            paste._wait_idle(app.pid)
+            s.wait_selection_offers("text/plain", "clipboard")
             out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=s.env,
                                  stdout=subprocess.PIPE, timeout=30, check=True).stdout
             return out.decode()
@@ -84,12 +89,13 @@ def main():
             # tried again, up to three runs, and the fastest counts.
             for _ in range(TRIES):
                 r = paste.measure(args.program, chars, route)
+                own_ms = r["answered_ms"] - r["held_up_ms"]
                 line = (f"{route:8} {chars:>9} characters: answered in "
-                        f"{r['answered_ms']:.0f} ms, "
+                        f"{r['answered_ms']:.0f} ms ({r['held_up_ms']:.0f} ms held up by others), "
                         f"peak {r['peak_over_kib'] / 1024:.1f} MiB over, "
                         f"{r['held_after_kib'] / 1024:.1f} MiB held after")
                 print(line, flush=True)
-                if r["answered_ms"] <= ANSWER_MS * slowdown:
+                if own_ms <= ANSWER_MS * slowdown:
                     break
             else:
                 failures.append(f"{line}: more than {ANSWER_MS * slowdown} ms in {TRIES} runs")

@@ -8,7 +8,8 @@ button the decimal screen); once the window stands still the resident size
 is the baseline. Then the paste (Ctrl+V into the focused entry, or the
 middle button over it) and at once the convert button; the time runs from
 the paste until the refusal's message box is on the screen, and the peak is
-VmHWM over that stretch. The box is answered with Enter, "new data" is
+VmHWM over that stretch; how long of it the program's main thread waited
+for a processor that other programs held is read from the scheduler. The box is answered with Enter, "new data" is
 pressed, and the resident size is read again once the program has settled.
 """
 
@@ -17,7 +18,7 @@ import tempfile
 import time
 
 import places
-from xsession import Failure, Session, proc_status_kib, reset_peak
+from xsession import Failure, Session, proc_status_kib, reset_peak, run_delay_ms
 
 ROUTES = ("ctrl-v", "middle", "decimal")
 
@@ -96,6 +97,7 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
             reset_peak(app.pid)
 
             began = time.monotonic()
+            delayed = run_delay_ms(app.pid)
             if route == "middle":
                 x, y = target.point(*entry)
                 s.xdotool("mousemove", "--window", target.wid, str(x), str(y))
@@ -105,6 +107,7 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
             target.click(convert)
             box, shown = _new_window(s, app.pid, before, timeout)
             answered_ms = (shown - began) * 1000
+            held_up_ms = run_delay_ms(app.pid) - delayed
             peak = proc_status_kib(app.pid, "VmHWM")
 
             deadline = time.monotonic() + 10
@@ -122,6 +125,7 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
                 "route": route,
                 "chars": chars,
                 "answered_ms": answered_ms,
+                "held_up_ms": held_up_ms,
                 "baseline_kib": baseline,
                 "peak_over_kib": peak - baseline,
                 "held_after_kib": after - baseline,

@@ -47,6 +47,13 @@ def proc_status_kib(pid, key):
     raise Failure(f"no {key} in /proc/{pid}/status")
 
 
+def run_delay_ms(pid):
+    """How long the process's main thread has so far waited, ready to run,
+    for a processor that other programs held (/proc/PID/schedstat)."""
+    with open(f"/proc/{pid}/schedstat") as stat:
+        return int(stat.read().split()[1]) / 1e6
+
+
 def reset_peak(pid):
     """Starts VmHWM afresh from the resident size now."""
     with open(f"/proc/{pid}/clear_refs", "w") as refs:
@@ -182,14 +189,25 @@ class Session:
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.helpers.append(helper)
         # Wait until the selection has its owner.
-        deadline = time.monotonic() + 10
+        self.wait_selection_offers("UTF8_STRING", selection)
+        return helper
+
+    def wait_selection_offers(self, target, selection, timeout=10):
+        """Waits until the owner of the selection offers the target: the
+        owner answers, so it has handled what came before."""
+        deadline = time.monotonic() + timeout
+        out = ""
         while time.monotonic() < deadline:
-            out = _run("xclip", "-selection", selection, "-o", "-target", "TARGETS",
-                       env=self.env, check=False)
-            if "UTF8_STRING" in out:
-                return helper
+            try:
+                out = _run("xclip", "-selection", selection, "-o", "-target", "TARGETS",
+                           env=self.env, check=False, timeout=max(1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                break
+            if target in out.split():
+                return
             time.sleep(0.05)
-        raise Failure(f"xclip did not take the {selection} selection")
+        raise Failure(f"the {selection} selection offers no {target} within {timeout} s: "
+                      f"{out.split()}")
 
     def stop_helper(self, helper):
         end_process(helper)
