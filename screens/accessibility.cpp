@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -58,6 +59,34 @@ int toIndex(const QString& text, int offset) {
     }
     return index;
 }
+
+// A box's text as the box draws it: laid out in the box's font, and shifted
+// to where the box shows it. The box's own caret tells the shift, since the
+// box scrolls a text wider than itself to keep the caret in view.
+class DrawnText {
+public:
+    explicit DrawnText(const forms::TextBox& box)
+        : layout_(box.text(), box.font()) {
+        layout_.beginLayout();
+        line_ = layout_.createLine();
+        layout_.endLayout();
+        shift_ = box.caretRect().center().x() - line_.cursorToX(box.cursorPosition());
+    }
+    // The x in the box of the edge before the UTF-16 index.
+    qreal x(int index) const { return shift_ + line_.cursorToX(index); }
+    // The UTF-16 index of the character drawn at x in the box; -1 for none.
+    int characterAt(int x) const {
+        const qreal along = x - shift_;
+        if (along < 0 || along >= line_.naturalTextWidth())
+            return -1;
+        return line_.xToCursor(along, QTextLine::CursorOnCharacter);
+    }
+
+private:
+    QTextLayout layout_;
+    QTextLine line_;
+    qreal shift_ = 0;
+};
 
 struct Segment {
     int start = 0;
@@ -237,26 +266,29 @@ public:
         return QStringLiteral("language:%1;").arg(QLatin1String(kLanguage));
     }
 
+    // Where a character is drawn, and which character is drawn at a point:
+    // the text laid out once, as the box lays it out, and placed where the
+    // box has scrolled it (or centred it).
     QRect characterRect(int offset) const override {
         const QString v = value();
-        const int n = characterCount();
-        if (offset < 0 || offset >= n)
+        if (offset < 0 || offset >= characterCount())
             return {};
+        const DrawnText drawn(*static_cast<forms::TextBox*>(box()));
+        const qreal from = drawn.x(toIndex(v, offset));
+        const qreal to = drawn.x(toIndex(v, offset + 1));
         const QRect area = textArea();
-        const QFontMetrics metrics = box()->fontMetrics();
-        const int from = toIndex(v, offset);
-        const int to = toIndex(v, offset + 1);
-        const int x = area.left() + metrics.horizontalAdvance(v.left(from));
-        const QRect local(x, area.top(), metrics.horizontalAdvance(v.mid(from, to - from)),
+        const QRect local(qRound(std::min(from, to)), area.top(), qRound(std::abs(to - from)),
                           area.height());
         return QRect(box()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        const int n = characterCount();
-        for (int i = 0; i < n; ++i)
-            if (characterRect(i).contains(point))
-                return i;
-        return -1;
+        const QPoint local = box()->mapFromGlobal(point);
+        const QRect area = textArea();
+        if (local.y() < area.top() || local.y() > area.bottom())
+            return -1;
+        const DrawnText drawn(*static_cast<forms::TextBox*>(box()));
+        const int index = drawn.characterAt(local.x());
+        return index < 0 ? -1 : toOffset(value(), index);
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
         box()->setCursorPosition(toIndex(value(), endIndex));
@@ -316,6 +348,7 @@ private:
         return text(s.start, s.end);
     }
 
+    // The band of the box in which its text is drawn.
     QRect textArea() const {
         QStyleOptionFrame option;
         option.initFrom(box());
@@ -325,14 +358,7 @@ private:
                 ? box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box())
                 : 0;
         QRect area = box()->style()->subElementRect(QStyle::SE_LineEditContents, &option, box());
-        const QMargins m = box()->textMargins();
-        area = area.marginsRemoved(m);
-        const int width = box()->fontMetrics().horizontalAdvance(value());
-        if (box()->alignment() & Qt::AlignHCenter)
-            area.setLeft(area.left() + std::max(0, (area.width() - width) / 2));
-        else if (box()->alignment() & Qt::AlignRight)
-            area.setLeft(area.right() - width);
-        return area;
+        return area.marginsRemoved(box()->textMargins());
     }
 };
 

@@ -239,6 +239,9 @@ public:
     TextBox(QWidget* parent, const char* name, Place place, QFont font, QColor textColor = {},
             Qt::Alignment alignment = Qt::AlignLeft);
     void setLocked(bool locked) { setReadOnly(locked); }
+    // Where the caret is drawn in the box, which scrolls a text wider than
+    // itself to keep the caret in view.
+    QRect caretRect() const { return cursorRect(); }
     // Empties the box. Unlike clear() it keeps no undo copy of what was
     // there, which on an entry of millions of characters costs a lot.
     void empty() { setText(QString()); }

@@ -1,9 +1,13 @@
 // The forms layer on windows of its own: a window that names a key in its
 // design opens with that key from whichever window of the program has the
-// focus, and from nowhere else.
+// focus, and from nowhere else; a box tells assistive technology where each
+// of its characters is drawn, however long its text.
 #include "screens/forms.h"
 #include "tests/support/message_boxes.h"
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <optional>
@@ -114,6 +118,77 @@ private slots:
         runtime->messageBox(QStringLiteral("PROMPT"));
         QVERIFY2(boxes.satisfied(), qPrintable(boxes.report()));
         QVERIFY(!help->isLoaded());
+    }
+
+    // Where each character is, for a screen reader's mouse review and
+    // magnifier: the character found at the middle of a character's place is
+    // that character, for every character on view, and the character beside
+    // the caret is on view, also when the box has scrolled a long text.
+    void aBoxTellsWhereEachCharacterIsDrawn_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caretAtEnd");
+        QTest::newRow("short, caret at the end") << QStringLiteral("0101") << true;
+        QTest::newRow("short, caret at the start") << QStringLiteral("0101") << false;
+        QTest::newRow("scrolled to the end") << QString(300, QLatin1Char('1')) << true;
+        QTest::newRow("long, at the start") << QString(300, QLatin1Char('1')) << false;
+        QTest::newRow("beyond U+FFFF") << QStringLiteral(u"Α\U0001D7D9Β") << true;
+    }
+    void aBoxTellsWhereEachCharacterIsDrawn() {
+        QFETCH(QString, text);
+        QFETCH(bool, caretAtEnd);
+        forms::TextBox* box = first->controls().Text1;
+        box->setText(text);
+        box->setCursorPosition(caretAtEnd ? int(text.size()) : 0);
+        // The box scrolls its text as it draws it: draw it once.
+        box->grab();
+        QAccessibleTextInterface* iface =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(iface);
+        const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+        int seen = 0;
+        for (int i = 0; i < iface->characterCount(); ++i) {
+            const QRect place = iface->characterRect(i);
+            QVERIFY2(place.width() > 0, qPrintable(QString::number(i)));
+            if (!onScreen.contains(place))
+                continue;
+            ++seen;
+            QCOMPARE(iface->offsetAtPoint(place.center()), i);
+        }
+        QVERIFY(seen > 0);
+        // The character beside the caret is always on view; at the start the
+        // text begins at the box's left, within its frame and margin.
+        const int n = iface->characterCount();
+        const QRect besideCaret = iface->characterRect(caretAtEnd ? n - 1 : 0);
+        QVERIFY2(onScreen.contains(besideCaret),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 not in the box")
+                                .arg(besideCaret.x())
+                                .arg(besideCaret.y())
+                                .arg(besideCaret.width())
+                                .arg(besideCaret.height())));
+        if (!caretAtEnd)
+            QVERIFY(besideCaret.left() - onScreen.left() <= 8);
+        QCOMPARE(iface->offsetAtPoint(onScreen.topLeft() - QPoint(5, 5)), -1);
+    }
+
+    // A box full to its bound answers at once: one layout of the text, not
+    // one measure of every character before each.
+    void aFullBoxFindsTheCharacterAtAPointAtOnce() {
+        forms::TextBox* box = first->controls().Text1;
+        box->setText(QString(forms::TextBox::kLongestText, QLatin1Char('1')));
+        box->grab();
+        QAccessibleTextInterface* iface =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        QElapsedTimer clock;
+        clock.start();
+        // The caret is at the end, so the middle of the box shows one of the
+        // last characters.
+        const QPoint middle = box->mapToGlobal(box->rect().center());
+        const int found = iface->offsetAtPoint(middle);
+        QVERIFY2(found > iface->characterCount() - 100, qPrintable(QString::number(found)));
+        QVERIFY(iface->characterRect(found).contains(middle));
+        // Just above the box there is no character.
+        QCOMPARE(iface->offsetAtPoint(box->mapToGlobal(QPoint(box->width() / 2, -3))), -1);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

@@ -299,16 +299,12 @@ private slots:
 
     void theFocusMovesInTheDesignsTabOrder_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("methods menu") << "Form5" << QStringList{"Command1", "Command2", "Command3"};
-        QTest::newRow("first method")
-            << "Form1" << QStringList{"Text3", "Text2", "Text1", "Command1"};
-        QTest::newRow("second method")
-            << "Form2" << QStringList{"Text4", "Text5", "Text6", "Text7", "Command1"};
+        QTest::newRow("methods menu") << "Form5";
+        QTest::newRow("first method") << "Form1";
+        QTest::newRow("second method") << "Form2";
     }
     void theFocusMovesInTheDesignsTabOrder() {
         QFETCH(QString, window);
-        QFETCH(QStringList, order);
         convert10101();
         openMenu();
         forms::Window* shown = &menu();
@@ -323,13 +319,10 @@ private slots:
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->window(), shown->widget());
 
-        // Once round the window and back to the first control.
-        QStringList seen{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(seen, order + QStringList{order.first()});
+        // From the first control of the design's order once round the window
+        // and back to it: every control takes the focus here.
+        const QStringList order = testing_support::tabOrder(*shown);
+        QCOMPARE(testing_support::focusAfterTabs(order.size()), order + QStringList{order.first()});
     }
 
     // ---- the designs

@@ -280,10 +280,10 @@ void Sarvon3Test::focusStartsInTheOnesComplementAndTabsToTheTwos() {
     QWidget* form = run.screen().widget();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QCOMPARE(QApplication::focusWidget(), run.box("Text1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), run.box("Text2"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), run.box("Text1"));
+    // Once round the design's order, back to the one's complement.
+    const QStringList order = testing_support::tabOrder(run.screen());
+    QCOMPARE(order.first(), QStringLiteral("Text1"));
+    QCOMPARE(testing_support::focusAfterTabs(order.size()), order + QStringList{"Text1"});
     QCOMPARE(control<QWidget>(run.screen(), "Label1")->focusPolicy(), Qt::NoFocus);
     QCOMPARE(control<QWidget>(run.screen(), "Label2")->focusPolicy(), Qt::NoFocus);
 
@@ -294,8 +294,8 @@ void Sarvon3Test::focusStartsInTheOnesComplementAndTabsToTheTwos() {
     ANSWERED_CLICK(run.boxes(), run.complementButton());
     QVERIFY(QTest::qWaitForWindowActive(run.screen().widget()));
     QCOMPARE(QApplication::focusWidget(), run.box("Text1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), run.box("Text1"));
+    const QStringList rest = testing_support::tabOrder(run.screen(), {"Text2"});
+    QCOMPARE(testing_support::focusAfterTabs(rest.size()), rest + QStringList{"Text1"});
 }
 
 void Sarvon3Test::onlyTheTwosComplementIsLocked() {

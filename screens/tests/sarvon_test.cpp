@@ -327,31 +327,27 @@ private slots:
         QCOMPARE(p->finishedCount(), 0);
     }
 
+    // The design's order, less what cannot take the focus: the hidden box of
+    // groups always, the methods button until a conversion is accepted.
     void theFocusMovesInTheDesignsTabOrder_data() {
         QTest::addColumn<bool>("methodsEnabled");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("methods disabled")
-            << false << QStringList{"Text1",    "Text2",    "Command4", "Command1",
-                                    "Command3", "Command5", "Command6", "Text1"};
-        QTest::newRow("methods enabled")
-            << true << QStringList{"Text1",    "Text2",    "Command4", "Command2", "Command1",
-                                   "Command3", "Command5", "Command6", "Text1"};
+        QTest::addColumn<QStringList>("skipped");
+        QTest::newRow("methods disabled") << false << QStringList{"Text3", "Command2"};
+        QTest::newRow("methods enabled") << true << QStringList{"Text3"};
     }
     void theFocusMovesInTheDesignsTabOrder() {
         QFETCH(bool, methodsEnabled);
-        QFETCH(QStringList, order);
+        QFETCH(QStringList, skipped);
         if (methodsEnabled)
             convert("1", explanations(1, 3, "0001"));
         main().widget()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main().widget()));
         box("Text1")->setFocus();
         QCOMPARE(QApplication::focusWidget(), box("Text1"));
-        QStringList seen{QApplication::focusWidget()->objectName()};
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(seen, order);
+        const QStringList order = testing_support::tabOrder(main(), skipped);
+        QCOMPARE(order.first(), QStringLiteral("Text1"));
+        // Once round the window and back to the entry.
+        QCOMPARE(testing_support::focusAfterTabs(order.size()), order + QStringList{"Text1"});
     }
 
     // The places of its controls: screens/tests/design_test.cpp, from its description.

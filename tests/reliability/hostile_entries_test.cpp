@@ -5,12 +5,11 @@
 // time-boxed, and after each the event loop must answer a zero timer
 // promptly, so a box or a check that chokes on an entry shows up as a failure
 // rather than as a program that stops answering.
-#include "screens/Form3.h"
 #include "tests/reliability/entries.h"
 #include "tests/reliability/oracle.h"
-#include "tests/reliability/program_model.h"
 #include "tests/support/gui_fixture.h"
-
+#include "tests/support/pages/decimal_page.h"
+#include "tests/support/pages/methods_pages.h"
 #include "tests/support/prompts.h"
 
 #include <QApplication>
@@ -20,8 +19,9 @@
 
 #include <optional>
 
-using reliability::Win;
-using testing_support::control;
+using testing_support::AnyPage;
+using testing_support::MainPage;
+using testing_support::Page;
 using testing_support::ProgramUnderTest;
 
 namespace {
@@ -97,21 +97,22 @@ enum class Start {
     SecondMethodOf101, // the second method screen after converting 101
 };
 
-Win windowOf(Start start) {
+// The design name of the window a row starts on.
+QString windowOf(Start start) {
     switch (start) {
     case Start::MainScreen:
     case Start::MainAfter101:
-        return Win::sarvon;
+        return QStringLiteral("sarvon");
     case Start::DecimalScreen:
-        return Win::dekadikosFrm;
+        return QStringLiteral("dekadikosFrm");
     case Start::ComplementOf0110:
-        return Win::sarvon3;
+        return QStringLiteral("sarvon3");
     case Start::FirstMethodOf101:
-        return Win::Form1;
+        return QStringLiteral("Form1");
     case Start::SecondMethodOf101:
         break;
     }
-    return Win::Form2;
+    return QStringLiteral("Form2");
 }
 
 } // namespace
@@ -125,30 +126,15 @@ class HostileEntriesTest : public QObject {
 private:
     std::optional<ProgramUnderTest> p;
 
-    forms::Window& window(Win w) { return reliability::windowOf(p->program(), w); }
-    forms::Window& windowNamed(const QString& n) {
-        for (Win w : reliability::kWindows)
-            if (n == QLatin1String(reliability::name(w)))
-                return window(w);
-        qFatal("no window %s", qPrintable(n));
-    }
-
-    void click(forms::Window& w, const char* button) {
-        QTest::mouseClick(control<forms::Button>(w, button), Qt::LeftButton);
-        QVERIFY2(p->boxes().satisfied(), qPrintable(p->boxes().report()));
-    }
-
-    void convert101() {
-        forms::Window& main = window(Win::sarvon);
-        control<forms::TextBox>(main, "Text1")->setText(QStringLiteral("101"));
-        p->boxes().expect(reliability::hexResult(QStringLiteral("101")).explanations);
-        click(main, "Command1");
-    }
+    // The page of a window of the program by its design name.
+    AnyPage page(const QString& window) { return AnyPage(*p, window); }
 
     void reach(Start start) {
-        forms::Window& main = window(Win::sarvon);
-        p->program().window<screens::Form3>().show();
-        click(p->program().window<screens::Form3>(), "Command1");
+        MainPage main = MainPage::opened(*p);
+        const auto convert101 = [&] {
+            main.convert(QStringLiteral("101"),
+                         reliability::hexResult(QStringLiteral("101")).explanations);
+        };
         switch (start) {
         case Start::MainScreen:
             break;
@@ -156,20 +142,22 @@ private:
             convert101();
             break;
         case Start::DecimalScreen:
-            click(main, "Command6");
+            main.openDecimal();
             break;
         case Start::ComplementOf0110:
-            control<forms::TextBox>(main, "Text1")->setText(QStringLiteral("0110"));
-            click(main, "Command4");
+            main.complement(QStringLiteral("0110"));
             break;
         case Start::FirstMethodOf101:
         case Start::SecondMethodOf101:
             convert101();
-            click(main, "Command2");
-            click(window(Win::Form5), start == Start::FirstMethodOf101 ? "Command1" : "Command2");
+            main.openMethods();
+            if (start == Start::FirstMethodOf101)
+                testing_support::MenuPage(*p).openFirst();
+            else
+                testing_support::MenuPage(*p).openSecond();
             break;
         }
-        QVERIFY(window(windowOf(start)).isVisible());
+        QVERIFY(page(windowOf(start)).window().isVisible());
     }
 
     // Runs an action with its time box, then checks that the event loop
@@ -336,20 +324,14 @@ private slots:
         reach(start);
         if (QTest::currentTestFailed())
             return;
-        const Win home = windowOf(start);
-        forms::Window& w = window(home);
+        AnyPage home = page(windowOf(start));
         const QString text = entry(kind);
-        auto* target = control<forms::TextBox>(w, qPrintable(box));
-        QVERIFY(target);
+        forms::TextBox* target = home.box(box);
 
-        QApplication::clipboard()->setText(text);
         timed(QStringLiteral("paste %1 units into %2.%3")
                   .arg(text.size())
-                  .arg(reliability::name(home), box),
-              [&] {
-                  QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-                  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-              });
+                  .arg(home.window().designName(), box),
+              [&] { Page::paste(target, text); });
         if (QTest::currentTestFailed())
             return;
         // A box that takes typing takes the entry up to its bound, the same
@@ -361,14 +343,13 @@ private slots:
         p->boxes().expect(messages);
         for (const QString& press : presses) {
             const qsizetype dot = press.indexOf(QLatin1Char('.'));
-            forms::Window& on = dot < 0 ? w : windowNamed(press.left(dot));
+            AnyPage on = dot < 0 ? home : page(press.left(dot));
             const QString button = press.mid(dot + 1);
             timed(QStringLiteral("press %1").arg(press), [&] {
                 if (button == QLatin1String("close"))
-                    on.widget()->close();
+                    on.closeBox();
                 else
-                    QTest::mouseClick(control<forms::Button>(on, qPrintable(button)),
-                                      Qt::LeftButton);
+                    Page::click(on.button(button));
             });
             if (QTest::currentTestFailed())
                 return;
@@ -378,13 +359,12 @@ private slots:
 
         for (const QString& check : after) {
             if (check.startsWith(QLatin1Char('!'))) {
-                auto* b = control<forms::Button>(w, qPrintable(check.mid(1)));
-                QVERIFY2(b && !b->isEnabled(), qPrintable(check));
+                QVERIFY2(!home.button(check.mid(1))->isEnabled(), qPrintable(check));
                 continue;
             }
             const qsizetype at = check.indexOf(QLatin1Char('@'));
             if (at >= 0) {
-                forms::Window& other = windowNamed(check.left(at));
+                forms::Window& other = page(check.left(at)).window();
                 const QString state = check.mid(at + 1);
                 const bool loaded = other.isLoaded();
                 if (state == QLatin1String("unloaded"))
@@ -397,10 +377,9 @@ private slots:
             const qsizetype eq = check.indexOf(QLatin1Char('='));
             const QString target2 = check.left(eq);
             const qsizetype dot = target2.indexOf(QLatin1Char('.'));
-            forms::Window& on = dot < 0 ? w : windowNamed(target2.left(dot));
-            QVERIFY2(on.isLoaded(), qPrintable(check));
-            auto* b = control<forms::TextBox>(on, qPrintable(target2.mid(dot + 1)));
-            QVERIFY2(b, qPrintable(check));
+            AnyPage on = dot < 0 ? home : page(target2.left(dot));
+            QVERIFY2(on.window().isLoaded(), qPrintable(check));
+            const forms::TextBox* b = on.box(target2.mid(dot + 1));
             QString expected = check.mid(eq + 1);
             if (expected == QLatin1String("{entry}"))
                 expected = taken;

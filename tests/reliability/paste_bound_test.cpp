@@ -1,12 +1,9 @@
 // The bound on what a text box takes in. Up to the bound a paste, however it
 // comes, is taken whole and every rule of the windows still sees all of it;
 // past the bound the box fills and the rest is left, never half a character.
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form5.h"
-#include "screens/dekadikosFrm.h"
-#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/decimal_page.h"
+#include "tests/support/pages/methods_pages.h"
 #include "tests/support/prompts.h"
 
 #include <QApplication>
@@ -19,7 +16,8 @@
 #include <optional>
 
 using forms::TextBox;
-using testing_support::control;
+using testing_support::MainPage;
+using testing_support::Page;
 using testing_support::ProgramUnderTest;
 
 namespace {
@@ -91,13 +89,6 @@ class PasteBoundTest : public QObject {
 
     std::optional<ProgramUnderTest> p;
 
-    forms::Window& openMain() {
-        p->program().window<screens::Form3>().show();
-        QTest::mouseClick(control<forms::Button>(p->program().window<screens::Form3>(), "Command1"),
-                          Qt::LeftButton);
-        return p->program().window<screens::sarvon>();
-    }
-
 private slots:
     void init() {
         p.emplace();
@@ -159,9 +150,7 @@ private slots:
         QFETCH(QString, incoming);
         QFETCH(QString, after);
 
-        forms::Window& main = openMain();
-        auto* box = control<TextBox>(main, "Text1");
-        QVERIFY(box);
+        TextBox* box = MainPage::opened(*p).controls().Text1;
         box->setText(before);
         box->setCursorPosition(cursor);
         if (selected > 0)
@@ -222,36 +211,27 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QStringList, after);
 
-        forms::Window& main = openMain();
-        forms::Window* window = &main;
-        const char* entryBox = "Text1";
-        const char* convert = "Command1";
+        MainPage main = MainPage::opened(*p);
+        TextBox* box = main.controls().Text1;
+        QAbstractButton* convert = main.controls().Command1;
         if (where == QLatin1String("decimal")) {
-            QTest::mouseClick(control<forms::Button>(main, "Command6"), Qt::LeftButton);
-            window = &p->program().window<screens::dekadikosFrm>();
-            entryBox = "dekadTxt";
-            convert = "transformCmd";
+            main.openDecimal();
+            testing_support::DecimalPage decimal(*p);
+            box = decimal.controls().dekadTxt;
+            convert = decimal.controls().transformCmd;
         } else if (where == QLatin1String("expansion")) {
             // The methods open only after an accepted conversion.
-            control<TextBox>(main, "Text1")->setText(QStringLiteral("101"));
-            p->boxes().expect(testing_support::explanations(3, 1, QStringLiteral("0101")));
-            ANSWERED_CLICK(p->boxes(), control<forms::Button>(main, "Command1"));
+            main.convert(QStringLiteral("101"),
+                         testing_support::explanations(3, 1, QStringLiteral("0101")));
         }
-        auto* box = control<TextBox>(*window, entryBox);
-        QVERIFY(box);
         box->setFocus();
-        QApplication::clipboard()->setText(entry);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        Page::paste(box, entry);
         QCOMPARE(box->text().size(), std::min(entry.size(), kBound));
 
         if (where == QLatin1String("expansion")) {
-            QTest::mouseClick(control<forms::Button>(main, "Command2"), Qt::LeftButton);
-            QTest::mouseClick(
-                control<forms::Button>(p->program().window<screens::Form5>(), "Command2"),
-                Qt::LeftButton);
-            auto* sum = control<TextBox>(p->program().window<screens::Form2>(), "Text5");
-            QVERIFY(sum);
+            main.openMethods();
+            testing_support::MenuPage(*p).openSecond();
+            const TextBox* sum = testing_support::SecondMethodPage(*p).controls().Text5;
             // 32767 terms of eight fixed characters and the exponents 32766
             // down to 0: 10 of one digit, 90 of two, 900 of three, 9000 of
             // four, 22767 of five.
@@ -260,13 +240,15 @@ private slots:
             QVERIFY(sum->text().endsWith(QStringLiteral("1*2^ 1+  1*2^ 0+  ")));
             return;
         }
-        p->boxes().expect(messages);
-        ANSWERED_CLICK(p->boxes(), control<forms::Button>(*window, convert));
+        Page(*p).press(convert, messages);
+        if (QTest::currentTestFailed())
+            return;
+        testing_support::AnyPage window(*p, where == QLatin1String("decimal")
+                                                ? QStringLiteral("dekadikosFrm")
+                                                : QStringLiteral("sarvon"));
         for (const QString& check : after) {
             const qsizetype eq = check.indexOf(QLatin1Char('='));
-            auto* shown = control<TextBox>(*window, qPrintable(check.left(eq)));
-            QVERIFY2(shown, qPrintable(check));
-            QCOMPARE(shown->text(), check.mid(eq + 1));
+            QCOMPARE(window.box(check.left(eq))->text(), check.mid(eq + 1));
         }
     }
 };

@@ -13,15 +13,13 @@
 #include "logic/conversions.h"
 #include "screens/Form3.h"
 #include "screens/program.h"
-#include "tests/reliability/box_answerer.h"
 #include "tests/reliability/entries.h"
 #include "tests/reliability/program_model.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/page.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QElapsedTimer>
-#include <QTest>
 
 #include <array>
 #include <atomic>
@@ -41,6 +39,8 @@
 #include <vector>
 
 using namespace reliability;
+using testing_support::AnyPage;
+using testing_support::Page;
 
 namespace {
 
@@ -182,25 +182,16 @@ void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 // ---------------------------------------------------------------------------
 // One run of the program: its runtime and windows, started as the program
-// starts, with the shared state as a fresh process has it.
+// starts, with the shared state as a fresh process has it, and the answerer
+// of its message boxes.
 
 struct Run {
     Run() {
-        runtime = std::make_unique<forms::Runtime>(screens::kApplicationTitle);
-        program = std::make_unique<screens::Program>(*runtime);
-        QObject::connect(runtime.get(), &forms::Runtime::finished, [this] { ++finished; });
-        program->start();
+        put.program().start();
         testing_support::settle();
     }
-    ~Run() {
-        program.reset();
-        runtime.reset();
-        testing_support::settle();
-    }
-    std::unique_ptr<forms::Runtime> runtime;
-    std::unique_ptr<screens::Program> program;
+    testing_support::ProgramUnderTest put;
     ProgramModel model;
-    int finished = 0;
 };
 
 // What the user does in one step, on any window of the program: the model
@@ -219,7 +210,6 @@ public:
         : options_(o)
         , random_(o.seed)
         , watchdog_(log_, o, std::chrono::seconds(60)) {
-        answerer_.setWhileShown([this](const ShownBox&) { whileBoxIsUp(); });
         crashLog = &log_;
         crashOptions = &options_;
         for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
@@ -246,7 +236,7 @@ public:
             if (step_ % 10000 == 0)
                 std::printf("  %lld steps, %d programs ended by the user\n", step_, runs_);
         }
-        summary(*run->program);
+        summary(run->put.program());
         return 0;
     }
 
@@ -255,30 +245,33 @@ private:
         return std::uniform_int_distribution<int>(low, high)(random_);
     }
 
-    std::vector<Action> possibleActions(screens::Program& program) {
+    std::vector<Action> possibleActions(testing_support::ProgramUnderTest& put) {
         std::vector<Action> actions;
-        for (forms::Window* window : program.windows()) {
+        for (forms::Window* window : put.program().windows()) {
             if (!window->isVisible())
                 continue;
             const std::optional<Win> w = modelled(window->designName());
+            // Every button and box the description lists.
+            const forms::ControlDesigns controls = window->description().controls;
+            AnyPage page(put, *window);
             QWidget* form = window->widget();
-            for (forms::Button* b : form->findChildren<forms::Button*>())
-                if (b->isEnabled() && b->isVisibleTo(form)) {
+            for (const QString& name : forms::namesOf(controls, forms::Kind::Button))
+                if (forms::Button* b = page.button(name); b->isEnabled() && b->isVisibleTo(form)) {
                     // The exit button ends the whole run: pressed less often,
                     // so that the walk gets deep into the windows as well.
-                    const bool exit = w == Win::Form3 && b->objectName() == "Command2";
+                    const bool exit = w == Win::Form3 && name == "Command2";
                     // Right after typing, the window's own buttons come first,
                     // as a student types a number and then presses a button.
                     const int weight = exit ? 1 : window == lastEntered_ ? 80 : 20;
-                    actions.push_back({Action::Click, window, w, b->objectName(), weight});
+                    actions.push_back({Action::Click, window, w, name, weight});
                 }
-            for (forms::TextBox* t : form->findChildren<forms::TextBox*>())
-                if (t->isEnabled() && t->isVisibleTo(form)) {
+            for (const QString& name : forms::namesOf(controls, forms::Kind::TextBox))
+                if (forms::TextBox* t = page.box(name); t->isEnabled() && t->isVisibleTo(form)) {
                     // The boxes that the buttons read get most of the typing.
-                    const bool read = (w == Win::sarvon && t->objectName() == "Text1") ||
-                                      (w == Win::dekadikosFrm && t->objectName() == "dekadTxt");
-                    actions.push_back({Action::Enter, window, w, t->objectName(), read ? 60 : 10});
-                    actions.push_back({Action::Key, window, w, t->objectName(), 3});
+                    const bool read = (w == Win::sarvon && name == "Text1") ||
+                                      (w == Win::dekadikosFrm && name == "dekadTxt");
+                    actions.push_back({Action::Enter, window, w, name, read ? 60 : 10});
+                    actions.push_back({Action::Key, window, w, name, 3});
                 }
             actions.push_back({Action::Close, window, w, QString(), w == Win::Form3 ? 1 : 4});
         }
@@ -299,13 +292,15 @@ private:
     }
 
     bool oneStep(Run& run) {
-        screens::Program& program = *run.program;
-        const std::vector<Action> actions = possibleActions(program);
+        screens::Program& program = run.put.program();
+        testing_support::MessageBoxes& boxes = run.put.boxes();
+        const std::vector<Action> actions = possibleActions(run.put);
         if (actions.empty())
             return fail(QStringList{QStringLiteral("no window is on the screen")});
         const Action& action = choose(actions);
         lastEntered_ = action.kind == Action::Enter ? action.window : nullptr;
         forms::Window& window = *action.window;
+        AnyPage page(run.put, window);
         const QString where = window.designName() + QLatin1Char('.') + action.control;
 
         QStringList problems;
@@ -315,7 +310,6 @@ private:
         switch (action.kind) {
         case Action::Click: {
             log_.add(QStringLiteral("#%1 press %2").arg(step_).arg(where));
-            auto* button = window.widget()->findChild<forms::Button*>(action.control);
             clicked_ = action.modelled ? &window : nullptr;
             clickedRules_ = action.modelled ? &rules(*action.modelled) : nullptr;
             textsBefore_ = clicked_ ? texts(window, *clickedRules_) : Texts{};
@@ -324,13 +318,16 @@ private:
                 ++conversions_[run.model.window(Win::sarvon).texts.at("Text1").isEmpty()];
             if (action.modelled)
                 expectedBoxes = run.model.click(*action.modelled, action.control);
-            QTest::mouseClick(button, Qt::LeftButton);
+            // The boxes the model foresees are armed; any other is answered too.
+            for (const QString& prompt : expectedBoxes)
+                boxes.expect(prompt, [this] { whileBoxIsUp(); });
+            Page::click(page.button(action.control));
             clicked_ = nullptr;
             ++presses_[where.toStdString()];
             break;
         }
         case Action::Enter:
-            enter(run, window, action, problems);
+            enter(run, page, action, problems);
             break;
         case Action::Key: {
             // No button is the default or the cancel button: Enter and Esc
@@ -341,14 +338,14 @@ private:
                  {Qt::Key_Escape, "Esc"}}};
             const auto& [key, keyName] = keys[static_cast<std::size_t>(uniform(0, 2))];
             log_.add(QStringLiteral("#%1 press %2 in %3").arg(step_).arg(keyName, where));
-            QTest::keyClick(window.widget()->findChild<forms::TextBox*>(action.control), key);
+            Page::key(page.box(action.control), key);
             break;
         }
         case Action::Close:
             log_.add(QStringLiteral("#%1 close box of %2").arg(step_).arg(window.designName()));
             if (action.modelled)
                 expectedBoxes = run.model.closeBox(*action.modelled);
-            window.widget()->close();
+            page.closeBox();
             ++presses_["close box of " + window.designName().toStdString()];
             break;
         }
@@ -359,19 +356,19 @@ private:
             slowestStep_ = QStringLiteral("step %1, %2").arg(step_).arg(where);
         }
 
-        checkBoxes(expectedBoxes, problems);
+        checkBoxes(boxes, expectedBoxes, problems);
         if (QApplication::activeModalWidget())
             problems << QStringLiteral("a modal window is still open after the step");
         problems << differences(program, run.model);
         if (run.model.ended()) {
-            if (run.finished != 1)
+            if (run.put.finishedCount() != 1)
                 problems << QStringLiteral("the runtime said %1 times that the program stopped")
-                                .arg(run.finished);
-            if (run.runtime->loadedWindows() != 0)
+                                .arg(run.put.finishedCount());
+            if (run.put.runtime().loadedWindows() != 0)
                 problems << QStringLiteral("%1 windows are still loaded after the end")
-                                .arg(run.runtime->loadedWindows());
+                                .arg(run.put.runtime().loadedWindows());
         } else {
-            if (run.finished != 0)
+            if (run.put.finishedCount() != 0)
                 problems << QStringLiteral("the program stopped without its exit");
             if (!program.window<screens::Form3>().isVisible())
                 problems << QStringLiteral("the start screen is not on the screen");
@@ -379,8 +376,9 @@ private:
         return problems.isEmpty() || fail(problems);
     }
 
-    void enter(Run& run, forms::Window& window, const Action& action, QStringList& problems) {
-        auto* box = window.widget()->findChild<forms::TextBox*>(action.control);
+    void enter(Run& run, AnyPage& page, const Action& action, QStringList& problems) {
+        const QString& window = page.window().designName();
+        forms::TextBox* box = page.box(action.control);
         // Binary numbers most often, as on a student's screen; the others
         // are the mistakes and the mischief.
         static const std::array<int, kEntryKinds> shares = {35, 15, 20, 10, 20};
@@ -394,28 +392,23 @@ private:
                      .arg(step_)
                      .arg(paste ? "paste" : "type")
                      .arg(QLatin1String(name(kind)), describe(entry))
-                     .arg(window.designName(), action.control) +
+                     .arg(window, action.control) +
                  (replace ? QStringLiteral(" over all its text")
                           : QStringLiteral(" at the end of its text")));
-        if (replace)
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        const Page::Where where = replace ? Page::Where::OverAll : Page::Where::AtEnd;
+        if (paste)
+            Page::paste(box, entry, where);
         else
-            QTest::keyClick(box, Qt::Key_End);
-        if (paste) {
-            QApplication::clipboard()->setText(entry);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            testing_support::typeText(box, entry);
-        }
+            Page::type(box, entry, where);
         // A box sets no limit of its own: a paste over all its text leaves
         // exactly what was pasted, however long.
         if (paste && replace && !box->isReadOnly() && box->text() != entry)
             problems << QStringLiteral("the paste into %1.%2 left %3")
-                            .arg(window.designName(), action.control, describe(box->text()));
+                            .arg(window, action.control, describe(box->text()));
         if (action.modelled)
             run.model.typed(*action.modelled, action.control, box->text());
         ++entries_[name(kind)];
-        ++typedInto_[(window.designName() + QLatin1Char('.') + action.control).toStdString()];
+        ++typedInto_[(window + QLatin1Char('.') + action.control).toStdString()];
     }
 
     // The texts of the boxes the model follows.
@@ -437,11 +430,12 @@ private:
             duringBoxes_.push_back(texts(*clicked_, *clickedRules_));
     }
 
-    void checkBoxes(const QStringList& expected, QStringList& problems) {
-        const std::vector<ShownBox> shown = answerer_.take();
-        QStringList prompts;
-        for (const ShownBox& b : shown) {
-            prompts << b.text;
+    void checkBoxes(testing_support::MessageBoxes& boxes, const QStringList& expected,
+                    QStringList& problems) {
+        const QList<testing_support::SeenBox> shown = boxes.seen();
+        const QStringList prompts = boxes.seenTexts();
+        boxes.clear();
+        for (const testing_support::SeenBox& b : shown) {
             if (b.title != screens::kApplicationTitle || b.icon != QMessageBox::NoIcon ||
                 b.buttons != 1 || !b.okButton || !b.applicationModal)
                 problems << QStringLiteral("the box %1 is not a plain modal OK box with the "
@@ -456,7 +450,7 @@ private:
                 problems << QStringLiteral("a box of the window changed while a message box "
                                            "was up");
         duringBoxes_.clear();
-        for (const ShownBox& b : shown)
+        for (const testing_support::SeenBox& b : shown)
             ++prompts_[b.text.left(24).toStdString()];
     }
 
@@ -515,7 +509,6 @@ private:
     std::mt19937_64 random_;
     StepLog log_;
     Watchdog watchdog_;
-    BoxAnswerer answerer_;
     long long step_ = 0;
     int runs_ = 0;
     std::map<std::string, long long> prompts_;

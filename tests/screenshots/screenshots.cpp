@@ -2,15 +2,10 @@
 // what is on the screen for each one, for the README and for looking at.
 //   screenshots OUTPUT-DIR
 // Run on a real display (scripts/screenshots.sh runs it under Xvfb).
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form5.h"
-#include "screens/dekadikosFrm.h"
-#include "screens/program.h"
-#include "screens/sarvon.h"
-#include "screens/sarvon3.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/pages/complement_page.h"
+#include "tests/support/pages/decimal_page.h"
+#include "tests/support/pages/methods_pages.h"
 #include "tests/support/prompts.h"
 
 #include <QApplication>
@@ -20,8 +15,6 @@
 #include <QTest>
 
 #include <cstdio>
-
-using testing_support::control;
 
 namespace {
 
@@ -42,14 +35,8 @@ void save(QWidget* window, const QString& name) {
     std::printf("%s  %dx%d\n", qPrintable(path), shot.width(), shot.height());
 }
 
-void click(forms::Window& window, const char* button) {
-    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
-}
-
-void type(forms::Window& window, const char* box, const QString& text) {
-    auto* edit = control<QLineEdit>(window, box);
-    edit->clear();
-    testing_support::typeText(edit, text);
+void save(forms::Window& window) {
+    save(window.widget(), window.designName());
 }
 
 } // namespace
@@ -64,45 +51,45 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(outputDir);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    testing_support::ProgramUnderTest run;
-    screens::Program& program = run.program();
+    using namespace testing_support;
+    ProgramUnderTest run;
 
-    program.window<screens::Form3>().show();
+    StartPage start(run);
+    start.window().show();
     QTest::qWait(300);
-    save(program.window<screens::Form3>().widget(), QStringLiteral("Form3"));
+    save(start.window());
 
-    click(program.window<screens::Form3>(), "Command1");
-    type(program.window<screens::sarvon>(), "Text1", QStringLiteral("10101"));
-    // The first explanation, as it stands over the main screen; the answerer
-    // dismisses every box once it has been looked at.
-    const QStringList messages = testing_support::explanations(5, 3, QStringLiteral("00010101"));
+    MainPage main = MainPage::opened(run);
+    // The first explanation, as it stands over the main screen; every box is
+    // answered once it has been looked at.
+    const QStringList messages = explanations(5, 3, QStringLiteral("00010101"));
     run.boxes().expect(messages[0],
                        [] { save(QApplication::activeModalWidget(), QStringLiteral("message")); });
-    run.boxes().expect(messages[1]);
-    run.boxes().expect(messages[2]);
-    click(program.window<screens::sarvon>(), "Command1");
+    main.convert(QStringLiteral("10101"), messages.mid(1));
+    save(main.window());
+
+    main.openMethods();
+    MenuPage menu(run);
+    save(menu.window());
+    menu.openFirst();
+    save(FirstMethodPage(run).window());
+    menu.openSecond();
+    save(SecondMethodPage(run).window());
+
+    main.window().show();
+    main.complement(QStringLiteral("0110"));
+    save(ComplementPage(run).window());
+
+    main.openDecimal();
+    DecimalPage decimal(run);
+    decimal.enter(QStringLiteral("1234"));
+    decimal.convert();
+    save(decimal.window());
+
+    // Every box the steps raised came as armed, and no other.
     if (!run.boxes().satisfied()) {
         std::fprintf(stderr, "%s\n", qPrintable(run.boxes().report()));
         ok = false;
     }
-    save(program.window<screens::sarvon>().widget(), QStringLiteral("sarvon"));
-
-    click(program.window<screens::sarvon>(), "Command2");
-    save(program.window<screens::Form5>().widget(), QStringLiteral("Form5"));
-    click(program.window<screens::Form5>(), "Command1");
-    save(program.window<screens::Form1>().widget(), QStringLiteral("Form1"));
-    click(program.window<screens::Form5>(), "Command2");
-    save(program.window<screens::Form2>().widget(), QStringLiteral("Form2"));
-
-    program.window<screens::sarvon>().show();
-    type(program.window<screens::sarvon>(), "Text1", QStringLiteral("0110"));
-    click(program.window<screens::sarvon>(), "Command4");
-    save(program.window<screens::sarvon3>().widget(), QStringLiteral("sarvon3"));
-
-    click(program.window<screens::sarvon>(), "Command6");
-    type(program.window<screens::dekadikosFrm>(), "dekadTxt", QStringLiteral("1234"));
-    click(program.window<screens::dekadikosFrm>(), "transformCmd");
-    save(program.window<screens::dekadikosFrm>().widget(), QStringLiteral("dekadikosFrm"));
-
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 namespace testing_support {
 
@@ -32,6 +33,26 @@ void typeText(QWidget* box, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
         QApplication::sendEvent(box, &press);
         QApplication::sendEvent(box, &release);
+    }
+}
+
+QStringList tabOrder(const forms::Window& window, const QStringList& skipped) {
+    QStringList order = forms::tabOrder(window.description().controls);
+    for (const QString& name : skipped)
+        if (!order.removeOne(name))
+            qFatal("%s is not in the Tab order of %s", qPrintable(name),
+                   qPrintable(window.designName()));
+    return order;
+}
+
+QStringList focusAfterTabs(qsizetype presses) {
+    QStringList seen;
+    for (qsizetype i = 0;; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        seen << (focus ? focus->objectName() : QStringLiteral("(no focus)"));
+        if (!focus || i == presses)
+            return seen;
+        QTest::keyClick(focus, Qt::Key_Tab);
     }
 }
 

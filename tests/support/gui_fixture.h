@@ -37,6 +37,15 @@ template <class T> T* control(forms::Window& window, const char* name) {
 // Lets deferred deletions and posted events run.
 void settle();
 
+// The Tab key's order of a window's design (from its description), less the
+// controls `skipped` that cannot take the focus in the state a test has put
+// the window in (a hidden box, a disabled button).
+QStringList tabOrder(const forms::Window& window, const QStringList& skipped = {});
+
+// The design names of the focused control and of the controls the focus
+// reaches with each of `presses` presses of Tab.
+QStringList focusAfterTabs(qsizetype presses);
+
 } // namespace testing_support
 
 namespace testing_support {
