@@ -36,7 +36,7 @@ wait_until() { # on|off WINDOW WHAT
 }
 open_main() {
     xdotool windowactivate --sync "$start" 2>/dev/null || true
-    xdotool mousemove --window "$start" 176 348 click 1 # the start button
+    press "$start" Form3 Command1 # the start button
     main="$(wait_window '^Form2$')"
     [[ -n "$main" ]] || fail "the main screen never appeared"
     # Settled: the main screen active, as it asks to be when shown.
@@ -48,7 +48,7 @@ open_main() {
 }
 close_main() { # with its OK button
     xdotool windowactivate --sync "$main" 2>/dev/null || true
-    xdotool mousemove --window "$main" 268 556 click 1
+    press "$main" sarvon Command5
     for _ in $(seq 50); do
         xdotool search --onlyvisible --name '^Form2$' >/dev/null 2>&1 || return 0
         sleep 0.1
@@ -90,7 +90,7 @@ wait_until on "$start" "minimised alone, the start screen stayed away"
 echo "minimised alone, the start screen came straight back"
 
 xdotool windowactivate --sync "$start" 2>/dev/null || true
-xdotool mousemove --window "$start" 488 349 click 1 # the exit button
+press "$start" Form3 Command2 # the exit button
 wait_exit "$pid"
 [[ "$exit_status" == 0 ]] || fail "the program ended with status $exit_status after the exit button"
 echo "no state without a window within reach"

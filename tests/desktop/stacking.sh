@@ -44,10 +44,10 @@ check_stacking() {
         fail "$1: the start screen is not below the others (stack, bottom first: $(tr '\n' ' ' <<<"$stack"); start screen $start)"
     echo "$1: the start screen lies under all $(wc -l <<<"$stack") windows"
 }
-click() { # WINDOW X Y: brought to the front, then pressed at X,Y inside it
+click() { # WINDOW DESIGN-WINDOW CONTROL: brought to the front, then the control pressed
     xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowraise "$1"
     sleep 0.2
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    press "$@"
 }
 new_window() { # the program's window that was not there before ($known)
     local w
@@ -62,8 +62,12 @@ new_window() { # the program's window that was not there before ($known)
 
 start="$(dec "$(wait_window '^Form3$')")"
 [[ "$start" != 0 ]] || fail "the start screen never appeared"
-sleep 1 # the first tick puts it in place
-state="$(xprop -id "$start" _NET_WM_STATE)"
+# The first tick puts it in place.
+for _ in $(seq 50); do
+    state="$(xprop -id "$start" _NET_WM_STATE)"
+    grep -q _NET_WM_STATE_BELOW <<<"$state" && break
+    sleep 0.1
+done
 for s in _NET_WM_STATE_BELOW _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
     grep -q "$s" <<<"$state" || fail "the start screen's state lacks $s: $state"
 done
@@ -75,37 +79,39 @@ motif="$(xprop -id "$start" _MOTIF_WM_HINTS | sed -n 's/.* = //p')"
 echo "the start screen: frameless, below, out of the task bar and the pager"
 
 known="$start"
-click "$start" 176 348 # the start button
+click "$start" Form3 Command1 # the start button
 main="$(new_window)" || fail "the main screen never appeared"
 known+=$'\n'"$main"
 check_stacking "main screen open" 2
 
 # A conversion: each of its three explanations comes above the start screen.
-click "$main" 383 52 # the entry box
+click "$main" sarvon Text1 # the entry box
 xdotool type --delay 30 101
-click "$main" 172 132 # convert
+click "$main" sarvon Command1 # convert
 for n in 1 2 3; do
     box="$(new_window)" || fail "explanation $n never came"
     check_stacking "explanation $n" 3
     for _ in $(seq 10); do
         xdotool key Return
-        sleep 0.3
-        program_stack | grep -qx "$box" || break
+        for _ in $(seq 6); do
+            program_stack | grep -qx "$box" || break 2
+            sleep 0.05
+        done
     done
     program_stack | grep -qx "$box" && fail "explanation $n stayed open"
 done
 
 # Every other window, opened from the main screen and the methods menu.
-click "$main" 272 316 # the methods menu
+click "$main" sarvon Command2 # the methods menu
 menu="$(new_window)" || fail "the methods menu never appeared"
 known+=$'\n'"$menu"
-click "$main" 272 476 # the complement screen
+click "$main" sarvon Command4 # the complement screen
 known+=$'\n'"$(new_window)" || fail "the complement screen never appeared"
-click "$main" 272 396 # the decimal screen
+click "$main" sarvon Command6 # the decimal screen
 known+=$'\n'"$(new_window)" || fail "the decimal screen never appeared"
-click "$menu" 274 84 # the first method
+click "$menu" Form5 Command1 # the first method
 known+=$'\n'"$(new_window)" || fail "the first method never appeared"
-click "$menu" 274 206 # the second method
+click "$menu" Form5 Command2 # the second method
 known+=$'\n'"$(new_window)" || fail "the second method never appeared"
 check_stacking "seven windows open" 7
 
@@ -113,7 +119,7 @@ check_stacking "seven windows open" 7
 xdotool mousemove --window "$start" 20 200 click 1
 sleep 0.5
 check_stacking "after a click on the start screen" 7
-click "$main" 172 132 # convert again: the first explanation
+click "$main" sarvon Command1 # convert again: the first explanation
 box="$(new_window)" || fail "the explanation after the click never came"
 check_stacking "an explanation after the click" 8
 

@@ -24,7 +24,7 @@ session_pids+=("$pid")
 wid="$(wait_window '^Form3$')"
 [[ -n "$wid" ]] || fail "the start screen never appeared"
 sleep 1 # the first tick puts it in place, and whatever starts with Qt has started
-xdotool mousemove --window "$wid" 488 349 click 1 # the exit button
+press "$wid" Form3 Command2 # the exit button
 wait_exit "$pid"
 [[ "$exit_status" == 0 ]] || fail "the program ended with status $exit_status after the exit button"
 

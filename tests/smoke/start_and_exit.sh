@@ -34,8 +34,8 @@ screen_width="$(xdotool getdisplaygeometry | cut -d' ' -f1)"
 (( X - (screen_width - WIDTH) / 2 <= 1 && (screen_width - WIDTH) / 2 - X <= 1 )) || fail "start screen not centred across (x=$X)"
 echo "start screen at ${X},${Y}, ${WIDTH}x${HEIGHT}"
 
-# The exit button: 5280, 4680, 4095 x 1095 twips; press its middle.
-xdotool mousemove --window "$wid" 488 349 click 1
+# The exit button, pressed in its middle.
+press "$wid" Form3 Command2
 
 wait_exit "$pid"
 [[ "$exit_status" == 0 ]] || fail "the program ended with status $exit_status after the exit button"

@@ -10,9 +10,11 @@
 #   start_x 1280x1024x24    # exports DISPLAY
 #   start_wm openbox        # or mutter
 #   start_weston            # exports WAYLAND_DISPLAY and XWAYLAND_DISPLAY
+#   press WINDOW-ID Form3 Command2   # a click on a control of the window's design
 
 session_pids=()
 session_dir=""
+session_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 session_end() {
     local i pid
@@ -146,6 +148,24 @@ wait_window() {
         sleep 0.1
     done
     echo "$wid"
+}
+
+# control_point WINDOW-ID DESIGN-WINDOW CONTROL: "X Y", the middle of that
+# control of the window's design in pixels inside the window as it is on the
+# screen; the places are the build's window descriptions (tests/x11/places.py,
+# the file named by ARITHMISI_WINDOW_DESIGNS).
+control_point() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    /usr/bin/python3 "$session_here/../x11/places.py" "$2" "$3" "$WIDTH" "$HEIGHT"
+}
+
+# press WINDOW-ID DESIGN-WINDOW CONTROL: a click in the middle of the control.
+press() {
+    local point
+    point="$(control_point "$@")" || session_fail "no place for $2.$3"
+    # shellcheck disable=SC2086 # "X Y"
+    xdotool mousemove --window "$1" $point click 1
 }
 
 # wait_exit PID: waits up to 10 s for the program to end; sets exit_status

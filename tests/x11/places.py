@@ -66,3 +66,22 @@ def __getattr__(name):
     if control is None:
         return {"title": design["title"], "size": tuple(design["size"])}
     return tuple(design["controls"][control])
+
+
+def middle(window, control, width, height):
+    """The middle of a control of a window's design, in pixels inside the
+    window as it is on the screen (client size width x height)."""
+    design = designs()[window]
+    left, top, w, h = design["controls"][control]
+    design_width, design_height = design["size"]
+    return (round((left + w / 2) * width / design_width),
+            round((top + h / 2) * height / design_height))
+
+
+if __name__ == "__main__":
+    # places.py WINDOW CONTROL WIDTH HEIGHT: "X Y", for the shell tests
+    # (tests/support/session.sh, press).
+    import sys
+
+    x, y = middle(sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
+    print(x, y)
