@@ -9,6 +9,7 @@
 #include "tests/support/pages/decimal_page.h"
 #include "tests/support/prompts.h"
 #include "tests/support/twips.h"
+#include "tests/support/window_texts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,6 +26,28 @@ using testing_support::kNotDecimal;
 using testing_support::kTooBig;
 
 using Boxes = testing_support::DecimalPage::Boxes;
+
+// What the decimal screen says, as the design writes it; a comment names the
+// Latin letters among the Greek ones.
+const testing_support::WindowTexts kTexts = {
+    .title = U"Form1",
+    .accessibleName = U"ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ",
+    .captions =
+        {
+            {"Label2", U"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ -->"},
+            {"transformCmd", U"MEΤΑΤΡΟΠΗ"}, // Latin: M E
+            {"Label1", U"ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ -->"},
+            {"lblhexa", U"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ -->"},
+            {"Command1", U"ΕΙΣΑΓΩΓΗ ΝΕΩΝ ΣΤΟΙΧΕΙΩΝ"},
+            {"Command2", U"ΟΚ"},
+        },
+    .spokenNames =
+        {
+            {"BinarTxt", U"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ"},
+            {"dekadTxt", U"ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ"},
+            {"hexaTxt", U"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ"},
+        },
+};
 
 } // namespace
 
@@ -66,6 +89,7 @@ class DekadikosTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void itSaysTheDesignsTexts();
     void captionsFontsAndColours_data();
     void captionsFontsAndColours();
     void binaryBoxExplainsTheHalvingInItsTooltip();
@@ -89,25 +113,30 @@ private slots:
 // ---------------------------------------------------------------------------
 // The design
 
+// Every caption, the title bar, the window's name and every box's spoken
+// name are the design's to the letter, and it shows no other.
+void DekadikosTest::itSaysTheDesignsTexts() {
+    DecimalRun run;
+    const QStringList wrong = testing_support::textsDiffering(run.screen(), kTexts);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
 void DekadikosTest::captionsFontsAndColours_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption"); // labels and buttons
     QTest::addColumn<int>("pixelSize");   // points * 4 / 3
     QTest::addColumn<QColor>("colour");   // invalid: the window system's
-    using testing_support::caption;
+    const auto caption = [](const char* control) { return kTexts.caption(control); };
     const QColor prompt(128, 0, 0);
-    QTest::newRow("Label2") << "Label2" << caption("dekadikosFrm", "Label2") << 16 << prompt;
+    QTest::newRow("Label2") << "Label2" << caption("Label2") << 16 << prompt;
     QTest::newRow("BinarTxt") << "BinarTxt" << QString() << 13 << QColor();
-    QTest::newRow("transformCmd") << "transformCmd" << caption("dekadikosFrm", "transformCmd") << 16
-                                  << QColor();
-    QTest::newRow("Label1") << "Label1" << caption("dekadikosFrm", "Label1") << 16 << prompt;
+    QTest::newRow("transformCmd") << "transformCmd" << caption("transformCmd") << 16 << QColor();
+    QTest::newRow("Label1") << "Label1" << caption("Label1") << 16 << prompt;
     QTest::newRow("dekadTxt") << "dekadTxt" << QString() << 16 << QColor(192, 0, 0);
-    QTest::newRow("lblhexa") << "lblhexa" << caption("dekadikosFrm", "lblhexa") << 16 << prompt;
+    QTest::newRow("lblhexa") << "lblhexa" << caption("lblhexa") << 16 << prompt;
     QTest::newRow("hexaTxt") << "hexaTxt" << QString() << 16 << QColor(0, 128, 0);
-    QTest::newRow("Command1") << "Command1" << caption("dekadikosFrm", "Command1") << 16
-                              << QColor();
-    QTest::newRow("Command2") << "Command2" << caption("dekadikosFrm", "Command2") << 18
-                              << QColor();
+    QTest::newRow("Command1") << "Command1" << caption("Command1") << 16 << QColor();
+    QTest::newRow("Command2") << "Command2" << caption("Command2") << 18 << QColor();
 }
 
 void DekadikosTest::captionsFontsAndColours() {

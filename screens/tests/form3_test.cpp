@@ -3,6 +3,7 @@
 #include "screens/dekadikosFrm.h"
 #include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
+#include "tests/support/window_texts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,6 +13,22 @@
 
 using testing_support::control;
 using testing_support::ProgramUnderTest;
+
+namespace {
+
+// What the start screen says, as the design writes it.
+const testing_support::WindowTexts kTexts = {
+    .title = U"Form3",
+    .accessibleName = U"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ",
+    .captions =
+        {
+            {"Command1", U"ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ"},
+            {"Command2", U"ΕΞΟΔΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ"},
+        },
+    .spokenNames = {},
+};
+
+} // namespace
 
 class Form3Test : public QObject {
     Q_OBJECT
@@ -138,6 +155,13 @@ private slots:
         QCOMPARE(p->finishedCount(), 0);
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QVERIFY(p->program().window<screens::sarvon>().isVisible());
+    }
+
+    // Every caption, the title bar, the window's name and every box's
+    // spoken name are the design's to the letter, and it shows no other.
+    void itSaysTheDesignsTexts() {
+        const QStringList wrong = testing_support::textsDiffering(start(), kTexts);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // The buttons' places: screens/tests/design_test.cpp, from the description.

@@ -12,6 +12,7 @@
 #include "tests/support/gui_fixture.h"
 #include "tests/support/pages/methods_pages.h"
 #include "tests/support/prompts.h"
+#include "tests/support/window_texts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -45,6 +46,59 @@ const Shown k110110{"110110", " 0011  0110  ", "36",
                     "1*2^ 5+  1*2^ 4+  0*2^ 3+  1*2^ 2+  1*2^ 1+  0*2^ 0+  ", "54"};
 
 enum class Method { First, Second };
+
+// What the three windows say, as the design writes it; a comment names the
+// Latin letters among the Greek ones. The methods menu:
+const testing_support::WindowTexts kMenuTexts = {
+    .title = U"Form5",
+    .accessibleName = U"ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ",
+    .captions =
+        {
+            {"Command1", U"1os ΤΡΟΠΟΣ ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ  "},                     // Latin: o s
+            {"Command2", U"2οs ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ"}, // Latin: s
+            {"Command3", U"ΠΙΣΩ"},
+        },
+    .spokenNames = {},
+};
+
+// The first method:
+const testing_support::WindowTexts kFirstTexts = {
+    .title = U"Form1",
+    .accessibleName = U"Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ",
+    .captions =
+        {
+            {"Command1", U"OK"},                       // Latin: O K
+            {"Frame1", U"1os ΤΡΟΠΟΣ ME XΡΗΣΗ ΠΙΝΑΚΑ"}, // Latin: o s M E X
+            {"Label1", U"====>>"},
+            {"Label2", U"====>>"},
+        },
+    .spokenNames =
+        {
+            {"Text1", U"Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ"},
+            {"Text2", U"ΟΙ ΤΕΤΡΑΔΕΣ ΤΩΝ ΔΥΑΔΙΚΩΝ ΨΗΦΙΩΝ"},
+            {"Text3", U"Ο ΔΕΚΑΕΞΑΔΙΚΟΣ ΑΡΙΘΜΟΣ"},
+        },
+};
+
+// The second method:
+const testing_support::WindowTexts kSecondTexts = {
+    .title = U"Form2",
+    .accessibleName = U"Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ",
+    .captions =
+        {
+            {"Command1", U"OK"}, // Latin: O K
+            {"Frame2", U"2ος ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ"},
+            {"Label3", U"Η ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ"},
+            {"Label4", U"Η ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΕΞΑΔΙΚΟ"},
+        },
+    .spokenNames =
+        {
+            {"Text4", U"Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ"},
+            {"Text5", U"ΤΟ ΑΝΑΠΤΥΓΜΑ ΣΕ ΔΥΝΑΜΕΙΣ ΤΟΥ 2"},
+            {"Text6", U"Η ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ"},
+            {"Text7", U"Η ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΕΞΑΔΙΚΟ"},
+        },
+};
 
 } // namespace
 
@@ -115,6 +169,14 @@ private:
             checkFirst(s);
         else
             checkSecond(s, s);
+    }
+
+    // The three windows, by their design names.
+    static void addWindowRows() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("methods menu") << "Form5";
+        QTest::newRow("first method") << "Form1";
+        QTest::newRow("second method") << "Form2";
     }
 
     static void addMethodRows() {
@@ -297,12 +359,7 @@ private slots:
 
     // ---- focus
 
-    void theFocusMovesInTheDesignsTabOrder_data() {
-        QTest::addColumn<QString>("window");
-        QTest::newRow("methods menu") << "Form5";
-        QTest::newRow("first method") << "Form1";
-        QTest::newRow("second method") << "Form2";
-    }
+    void theFocusMovesInTheDesignsTabOrder_data() { addWindowRows(); }
     void theFocusMovesInTheDesignsTabOrder() {
         QFETCH(QString, window);
         convert10101();
@@ -326,6 +383,18 @@ private slots:
     }
 
     // ---- the designs
+
+    // Every caption, the title bar, the window's name and every box's
+    // spoken name are the design's to the letter, and none shows another.
+    void eachSaysTheDesignsTexts_data() { addWindowRows(); }
+    void eachSaysTheDesignsTexts() {
+        QFETCH(QString, window);
+        const QStringList wrong =
+            window == "Form5"   ? testing_support::textsDiffering(menu(), kMenuTexts)
+            : window == "Form1" ? testing_support::textsDiffering(first(), kFirstTexts)
+                                : testing_support::textsDiffering(second(), kSecondTexts);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
 
     void theWindowsHaveTheirCaptionSizeAndPlace_data() {
         QTest::addColumn<QString>("window");

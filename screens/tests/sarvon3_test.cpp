@@ -8,6 +8,7 @@
 #include "tests/support/gui_fixture.h"
 #include "tests/support/pages/complement_page.h"
 #include "tests/support/prompts.h"
+#include "tests/support/window_texts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +19,23 @@
 using testing_support::control;
 
 namespace {
+
+// What the complement screen says, as the design writes it; a comment names
+// the Latin letters among the Greek ones.
+const testing_support::WindowTexts kTexts = {
+    .title = U"Form2",
+    .accessibleName = U"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2",
+    .captions =
+        {
+            {"Label1", U"TO ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ :"}, // Latin: T O
+            {"Label2", U"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ :"},
+        },
+    .spokenNames =
+        {
+            {"Text1", U"TO ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"}, // Latin: T O
+            {"Text2", U"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ"},
+        },
+};
 
 // The student's way in: the start screen, its start button, the main screen.
 class ComplementRun {
@@ -57,6 +75,7 @@ class Sarvon3Test : public QObject {
     Q_OBJECT
 
 private slots:
+    void itSaysTheDesignsTexts();
     void captionsFontsAndColours();
     void theRuleIsThreePixelsThickUnderThePlusOne();
     void windowIsFixedCentredAndTitledForm2();
@@ -74,6 +93,14 @@ private slots:
 // ---------------------------------------------------------------------------
 // The design
 
+// Every caption, the title bar, the window's name and every box's spoken
+// name are the design's to the letter, and it shows no other.
+void Sarvon3Test::itSaysTheDesignsTexts() {
+    ComplementRun run;
+    const QStringList wrong = testing_support::textsDiffering(run.screen(), kTexts);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
 void Sarvon3Test::captionsFontsAndColours() {
     ComplementRun run;
     run.enter(QStringLiteral("0110"));
@@ -82,9 +109,9 @@ void Sarvon3Test::captionsFontsAndColours() {
     auto* label1 = control<QLabel>(run.screen(), "Label1");
     auto* label2 = control<QLabel>(run.screen(), "Label2");
     // The first word: Latin T and O above, Greek Tau and Omicron below.
-    QCOMPARE(label1->text(), testing_support::caption("sarvon3", "Label1"));
+    QCOMPARE(label1->text(), kTexts.caption("Label1"));
     QCOMPARE(label1->text().left(2), QStringLiteral("TO"));
-    QCOMPARE(label2->text(), testing_support::caption("sarvon3", "Label2"));
+    QCOMPARE(label2->text(), kTexts.caption("Label2"));
     QCOMPARE(label2->text().left(2), QStringLiteral(u"ΤΟ"));
 
     const QList<QWidget*> textBearing = {label1, run.box("Text1"), label2, run.box("Text2")};

@@ -9,6 +9,7 @@
 #include "tests/support/gui_fixture.h"
 #include "tests/support/pages/main_page.h"
 #include "tests/support/prompts.h"
+#include "tests/support/window_texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +29,30 @@ namespace {
 QString q(std::u32string_view text) {
     return testing_support::prompt(text);
 }
+
+// What the main screen says, as the design writes it; a comment names the
+// Latin letters among the Greek ones.
+const testing_support::WindowTexts kTexts = {
+    .title = U"Form2",
+    .accessibleName = U"Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ",
+    .captions =
+        {
+            {"Label1", U"ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ -->"},
+            {"Command1", U"ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"},
+            {"Command3", U"ΕΙΣΑΓΩΓΗ ΝΕΩΝ ΣΤΟΙΧΕΙΩΝ"},
+            {"Label2", U"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ -->"},
+            {"Command2", U"ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΡΟΠΗ"},
+            {"Command6", U"MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ"}, // Latin: M E
+            {"Command4", U"ΣΥΜΠΛΗΡΩΜΑ"},
+            {"Command5", U"OK"}, // Latin: O K
+        },
+    .spokenNames =
+        {
+            {"Text1", U"ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ"},
+            {"Text2", U"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ"},
+            {"Text3", U"ΟΙ ΤΕΤΡΑΔΕΣ ΤΩΝ ΔΥΑΔΙΚΩΝ ΨΗΦΙΩΝ"},
+        },
+};
 } // namespace
 
 class SarvonTest : public QObject {
@@ -354,6 +379,13 @@ private slots:
     void theWindowIsFixedAtItsDesignSize() {
         QCOMPARE(main().widget()->size(), QSize(534, 591)); // 8010 x 8865 twips
         QCOMPARE(main().widget()->minimumSize(), main().widget()->maximumSize());
+    }
+
+    // Every caption, the title bar, the window's name and every box's
+    // spoken name are the design's to the letter, and it shows no other.
+    void itSaysTheDesignsTexts() {
+        const QStringList wrong = testing_support::textsDiffering(main(), kTexts);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void theCaptionsAreTheDesignsToTheLetter() {

@@ -300,51 +300,21 @@ private slots:
         QFAIL("no such window");
     }
 
-    void everyWindowIsANamedWindowUnderItsDesignTitle_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("start screen")
-            << "Form3"
-            << "Form3" << QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ");
-        QTest::newRow("main screen")
-            << "sarvon"
-            << "Form2" << QStringLiteral(u"Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ");
-        QTest::newRow("methods menu")
-            << "Form5"
-            << "Form5" << QStringLiteral(u"ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ");
-        QTest::newRow("first method")
-            << "Form1"
-            << "Form1" << QStringLiteral(u"Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ");
-        QTest::newRow("second method")
-            << "Form2"
-            << "Form2" << QStringLiteral(u"Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ");
-        QTest::newRow("complement screen")
-            << "sarvon3"
-            << "Form2" << QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2");
-        QTest::newRow("decimal screen")
-            << "dekadikosFrm"
-            << "Form1" << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ");
-    }
-    void everyWindowIsANamedWindowUnderItsDesignTitle() {
-        QFETCH(QString, window);
-        QFETCH(QString, title);
-        QFETCH(QString, name);
+    // What each window is called, and its title, are checked in its own test
+    // (window_texts.h); here that every window is a window to a screen
+    // reader, and that the drawings that only decorate are not among what a
+    // listener meets.
+    void everyWindowIsAWindowWithoutItsDecorations() {
         for (forms::Window* w : allWindows(p->program())) {
-            if (w->designName() != window)
-                continue;
-            QCOMPARE(w->widget()->windowTitle(), title);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->widget());
             QCOMPARE(iface->role(), QAccessible::Window);
-            QCOMPARE(iface->text(QAccessible::Name), name);
-            // Drawings that only decorate are not among what a listener meets.
+            QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(w->designName()));
             for (QAccessibleInterface* d : descendants(iface))
                 QVERIFY2(!qobject_cast<forms::Shape*>(d->object()) &&
                              !qobject_cast<forms::Line*>(d->object()),
-                         qPrintable(d->text(QAccessible::Name)));
-            return;
+                         qPrintable(w->designName() + QStringLiteral(": ") +
+                                    d->text(QAccessible::Name)));
         }
-        QFAIL("no such window");
     }
 
     void picturesAreImagesAndTheTableOfGroupsIsATable() {

@@ -13,13 +13,6 @@ const QString kTooLong = prompt(design_texts::kTooLong);
 const QString kNotDecimal = prompt(design_texts::kNotDecimal);
 const QString kTooBig = prompt(design_texts::kTooBig);
 
-QString caption(const char* window, const char* control) {
-    for (const design_texts::Caption& c : design_texts::kCaptions)
-        if (std::string_view(c.window) == window && std::string_view(c.control) == control)
-            return prompt(c.text);
-    qFatal("no caption for %s.%s in the design's texts", window, control);
-}
-
 QStringList explanations(qsizetype bits, qsizetype zeros, const QString& padded) {
     using namespace design_texts;
     return {prompt(kBitsGiven) + QString::number(bits),

@@ -18,10 +18,6 @@ extern const QString kTooLong;
 extern const QString kNotDecimal;
 extern const QString kTooBig;
 
-// The design's caption of a control of a window (design_texts.h); stops the
-// test program when the table has none.
-QString caption(const char* window, const char* control);
-
 // The three explanations of an accepted conversion: how many bits were given,
 // how many zeros go in front, and the padded digits.
 QStringList explanations(qsizetype bits, qsizetype zeros, const QString& padded);
