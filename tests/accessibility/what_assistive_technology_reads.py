@@ -11,6 +11,7 @@ table; a result is announced where it appears, and the focus stays put.
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
@@ -271,13 +272,26 @@ def main():
         for f in failures:
             print("FAIL:", f)
         return 1 if failures else 0
+    # The runs side by side, each on its desktop; what each says, in turn.
+    runs = []
+    for i in range(len(RUNS)):
+        log = tempfile.TemporaryFile("w+")
+        runs.append((subprocess.Popen([sys.executable, os.path.abspath(__file__), "--run", str(i)]
+                                      + sys.argv[1:], stdout=log, stderr=subprocess.STDOUT), log))
     status = 0
-    for i, run in enumerate(RUNS):
-        r = subprocess.run([sys.executable, os.path.abspath(__file__), "--run", str(i)]
-                           + sys.argv[1:], timeout=240)
+    for run, (process, log) in zip(RUNS, runs):
+        try:
+            code = process.wait(timeout=240)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            code = process.wait()
+            print("FAIL: the run did not end within 240 s")
+        log.seek(0)
+        sys.stdout.write(log.read())
+        log.close()
         print(f"entry {run['binary']}, decimal {run['decimal']}:",
-              "read whole" if r.returncode == 0 else "FAILED")
-        status = status or r.returncode
+              "read whole" if code == 0 else "FAILED", flush=True)
+        status = status or code
     return 1 if status else 0
 
 

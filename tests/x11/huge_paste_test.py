@@ -10,7 +10,9 @@ and "new data" the program may hold no more than 30 MiB over that size.
 Other programs on a busy machine hold the program up: the time that counts
 is the time to the box less what the program's main thread spent waiting
 for a processor they held (the scheduler's own account), and a run that
-still misses is tried again (three runs at most, the fastest counts).
+still misses is tried again (three runs at most, the fastest counts). The
+measurements run three at a time, each with a display and a program of its
+own.
 
 What the main screen's entry took is read back through the clipboard
 (select all, copy, xclip reads the program's copy; the program is known to
@@ -26,6 +28,7 @@ the limit) and the behaviour are checked.
 """
 
 import argparse
+import concurrent.futures
 import os
 import subprocess
 import sys
@@ -82,37 +85,51 @@ def main():
     args = parser.parse_args()
     slowdown = 5 if args.sanitized else 1
 
-    failures = []
-    for chars in (10_000_000, 50_000_000):
-        for route in paste.ROUTES:
-            # Other programs on the machine can hold a run up; a slow run is
-            # tried again, up to three runs, and the fastest counts.
-            for _ in range(TRIES):
-                r = paste.measure(args.program, chars, route)
-                own_ms = r["answered_ms"] - r["held_up_ms"]
-                line = (f"{route:8} {chars:>9} characters: answered in "
-                        f"{r['answered_ms']:.0f} ms ({r['held_up_ms']:.0f} ms held up by others), "
-                        f"peak {r['peak_over_kib'] / 1024:.1f} MiB over, "
-                        f"{r['held_after_kib'] / 1024:.1f} MiB held after")
-                print(line, flush=True)
-                if own_ms <= ANSWER_MS * slowdown:
-                    break
-            else:
-                failures.append(f"{line}: more than {ANSWER_MS * slowdown} ms in {TRIES} runs")
-            if not args.sanitized:
-                if r["peak_over_kib"] > PEAK_MIB * 1024:
-                    failures.append(f"{line}: peak more than {PEAK_MIB} MiB")
-                if r["held_after_kib"] > HELD_MIB * 1024:
-                    failures.append(f"{line}: more than {HELD_MIB} MiB held")
+    def timed(chars, route):
+        """One paste, tried again while too slow; its lines and failures."""
+        lines, failures = [], []
+        for _ in range(TRIES):
+            r = paste.measure(args.program, chars, route)
+            own_ms = r["answered_ms"] - r["held_up_ms"]
+            line = (f"{route:8} {chars:>9} characters: answered in "
+                    f"{r['answered_ms']:.0f} ms ({r['held_up_ms']:.0f} ms held up by others), "
+                    f"peak {r['peak_over_kib'] / 1024:.1f} MiB over, "
+                    f"{r['held_after_kib'] / 1024:.1f} MiB held after")
+            lines.append(line)
+            if own_ms <= ANSWER_MS * slowdown:
+                break
+        else:
+            failures.append(f"{line}: more than {ANSWER_MS * slowdown} ms in {TRIES} runs")
+        if not args.sanitized:
+            if r["peak_over_kib"] > PEAK_MIB * 1024:
+                failures.append(f"{line}: peak more than {PEAK_MIB} MiB")
+            if r["held_after_kib"] > HELD_MIB * 1024:
+                failures.append(f"{line}: more than {HELD_MIB} MiB held")
+        return lines, failures
 
-    whole = copied_back(args.program, 32768)
-    print(f"32768 ones pasted: the entry holds {len(whole)}", flush=True)
-    if whole != "1" * 32768:
-        failures.append(f"an entry of 32768 ones came back as {len(whole)} characters")
-    cut = copied_back(args.program, 10_000_000)
-    print(f"ten million ones pasted: the entry holds {len(cut)}", flush=True)
-    if not (LONGEST_WRITTEN < len(cut) < 10_000_000) or cut.strip("1"):
-        failures.append(f"ten million ones came back as {len(cut)} characters")
+    def whole():
+        whole = copied_back(args.program, 32768)
+        failures = [] if whole == "1" * 32768 else [
+            f"an entry of 32768 ones came back as {len(whole)} characters"]
+        return [f"32768 ones pasted: the entry holds {len(whole)}"], failures
+
+    def cut():
+        cut = copied_back(args.program, 10_000_000)
+        failures = [] if LONGEST_WRITTEN < len(cut) < 10_000_000 and not cut.strip("1") else [
+            f"ten million ones came back as {len(cut)} characters"]
+        return [f"ten million ones pasted: the entry holds {len(cut)}"], failures
+
+    # Each measurement on a display and a program of its own, three at a
+    # time: what the others cost the program is left out of its time.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+        jobs = [pool.submit(timed, chars, route)
+                for chars in (10_000_000, 50_000_000) for route in paste.ROUTES]
+        jobs += [pool.submit(whole), pool.submit(cut)]
+        failures = []
+        for job in jobs:
+            lines, failed = job.result()
+            print("\n".join(lines), flush=True)
+            failures += failed
 
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
