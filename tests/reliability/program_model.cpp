@@ -48,13 +48,6 @@ const char* name(Win window) {
     return "?";
 }
 
-forms::Window& windowOf(screens::Program& program, Win window) {
-    for (forms::Window* w : program.windows())
-        if (w->designName() == QLatin1String(name(window)))
-            return *w;
-    qFatal("the program has no window %s", name(window));
-}
-
 std::optional<Win> modelled(const QString& designName) {
     for (Win w : kWindows)
         if (designName == QLatin1String(name(w)))

@@ -18,9 +18,6 @@
 namespace screens {
 class Program;
 }
-namespace forms {
-class Window;
-}
 
 namespace reliability {
 
@@ -29,7 +26,6 @@ inline constexpr std::array kWindows = {Win::Form3, Win::sarvon,  Win::Form5,   
                                         Win::Form2, Win::sarvon3, Win::dekadikosFrm};
 
 const char* name(Win window);
-forms::Window& windowOf(screens::Program& program, Win window);
 // The model's window of that design name; none for a window it has no rules for.
 std::optional<Win> modelled(const QString& designName);
 
