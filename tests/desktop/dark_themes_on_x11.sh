@@ -40,23 +40,25 @@ window_id() {
 # shoot WINDOW-ID FILE: the window's pixels as the screen shows them, once
 # two pictures in a row are the same (the window has settled).
 shoot() {
-    local previous=""
-    for _ in $(seq 50); do
-        eval "$(xdotool getwindowgeometry --shell "$1")"
-        /usr/bin/python3 -c "
-import sys
+    /usr/bin/python3 - "$DISPLAY" "$1" "$2" <<'PY' || fail "window $1 never settled"
+import re, subprocess, sys, time
 from PIL import ImageGrab
-x, y, w, h = map(int, sys.argv[2:6])
-ImageGrab.grab(xdisplay=sys.argv[1]).crop((x, y, x + w, y + h)).save(sys.argv[6])" \
-            "$DISPLAY" "$X" "$Y" "$WIDTH" "$HEIGHT" "$2"
-        if [[ -n "$previous" ]] && cmp -s "$previous" "$2"; then
-            return
-        fi
-        cp "$2" "$2.previous"
-        previous="$2.previous"
-        sleep 0.2
-    done
-    fail "window $1 never settled"
+display, wid, path = sys.argv[1:4]
+previous = None
+for _ in range(50):
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", wid], check=True,
+                           capture_output=True, text=True).stdout
+    g = {k: int(v) for k, v in re.findall(r"(\w+)=(\d+)", shell)}
+    x, y = g["X"], g["Y"]
+    picture = ImageGrab.grab(xdisplay=display).crop((x, y, x + g["WIDTH"], y + g["HEIGHT"]))
+    if previous is not None and picture.size == previous.size \
+            and picture.tobytes() == previous.tobytes():
+        picture.save(path)
+        sys.exit(0)
+    previous = picture
+    time.sleep(0.2)
+sys.exit(1)
+PY
 }
 
 # wait_focus WINDOW-ID: until that window has the keyboard focus.

@@ -58,7 +58,11 @@ close_main() { # with its OK button
 
 start="$(wait_window '^Form3$')"
 [[ -n "$start" ]] || fail "the start screen never appeared"
-sleep 1 # the first tick puts it in place
+# The first tick puts it in place, below the other windows.
+for _ in $(seq 50); do
+    xprop -id "$start" _NET_WM_STATE | grep -q _NET_WM_STATE_BELOW && break
+    sleep 0.1
+done
 
 # Show-desktop puts every window away; the task bar brings the main screen
 # back; when it closes, the start screen comes back.
