@@ -49,6 +49,16 @@ click() { # WINDOW DESIGN-WINDOW CONTROL: brought to the front, then the control
     sleep 0.2
     press "$@"
 }
+answer() { # BOX: Enter, until the box has gone
+    for _ in $(seq 10); do
+        xdotool key Return
+        for _ in $(seq 6); do
+            program_stack | grep -qx "$1" || return 0
+            sleep 0.05
+        done
+    done
+    return 1
+}
 new_window() { # the program's window that was not there before ($known)
     local w
     for _ in $(seq "${tries:-50}"); do
@@ -91,14 +101,7 @@ click "$main" sarvon Command1 # convert
 for n in 1 2 3; do
     box="$(new_window)" || fail "explanation $n never came"
     check_stacking "explanation $n" 3
-    for _ in $(seq 10); do
-        xdotool key Return
-        for _ in $(seq 6); do
-            program_stack | grep -qx "$box" || break 2
-            sleep 0.05
-        done
-    done
-    program_stack | grep -qx "$box" && fail "explanation $n stayed open"
+    answer "$box" || fail "explanation $n stayed open"
 done
 
 # Every other window, opened from the main screen and the methods menu.
@@ -123,12 +126,12 @@ click "$main" sarvon Command1 # convert again: the first explanation
 box="$(new_window)" || fail "the explanation after the click never came"
 check_stacking "an explanation after the click" 8
 
-# The rest of the explanations answered, then the exit button.
-for _ in $(seq 30); do
-    box="$(tries=10 new_window)" || break
+# The three explanations answered, then the exit button.
+for n in 1 2 3; do
+    box="$(new_window)" || fail "explanation $n after the click never came"
     xdotool windowactivate "$box" 2>/dev/null || true
-    xdotool key Return
-    sleep 0.3
+    answer "$box" || fail "explanation $n after the click stayed open"
+    known+=$'\n'"$box"
 done
 # The other windows cover the exit button now: it is reached by the keyboard,
 # the start button (pressed last) giving the focus on to it.
