@@ -1,7 +1,5 @@
 // The start screen: where it starts and settles, and its two ways on.
 #include "screens/Form3.h"
-#include "screens/dekadikosFrm.h"
-#include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/window_texts.h"
 
@@ -108,7 +106,7 @@ private slots:
         start().show();
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        QVERIFY(p->program().window<screens::sarvon>().isVisible());
+        QVERIFY(p->program().windowOf<screens::sarvon>().isVisible());
         int mainScreens = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("sarvon") && w->isVisible())
@@ -121,17 +119,17 @@ private slots:
         start().show();
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QTest::mouseClick(
-            control<forms::Button>(p->program().window<screens::sarvon>(), "Command6"),
+            control<forms::Button>(p->program().windowOf<screens::sarvon>(), "Command6"),
             Qt::LeftButton);
-        QVERIFY(p->program().window<screens::dekadikosFrm>().isVisible());
+        QVERIFY(p->program().windowOf<screens::dekadikosFrm>().isVisible());
 
         QTest::mouseClick(button("Command2"), Qt::LeftButton);
         QCOMPARE(p->finishedCount(), 1);
         QVERIFY(p->runtime().ended());
         QCOMPARE(p->runtime().loadedWindows(), 0);
         QVERIFY(!start().isLoaded());
-        QVERIFY(!p->program().window<screens::sarvon>().isLoaded());
-        QVERIFY(!p->program().window<screens::dekadikosFrm>().isLoaded());
+        QVERIFY(!p->program().windowOf<screens::sarvon>().isLoaded());
+        QVERIFY(!p->program().windowOf<screens::dekadikosFrm>().isLoaded());
     }
 
     void closingTheStartScreenThroughTheWindowSystemEndsTheProgram() {
@@ -148,13 +146,13 @@ private slots:
         start().show();
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
         QTest::mouseClick(
-            control<forms::Button>(p->program().window<screens::sarvon>(), "Command5"),
+            control<forms::Button>(p->program().windowOf<screens::sarvon>(), "Command5"),
             Qt::LeftButton);
-        QVERIFY(!p->program().window<screens::sarvon>().isLoaded());
+        QVERIFY(!p->program().windowOf<screens::sarvon>().isLoaded());
         QVERIFY(start().isVisible());
         QCOMPARE(p->finishedCount(), 0);
         QTest::mouseClick(button("Command1"), Qt::LeftButton);
-        QVERIFY(p->program().window<screens::sarvon>().isVisible());
+        QVERIFY(p->program().windowOf<screens::sarvon>().isVisible());
     }
 
     // Every caption, the title bar, the window's name and every box's
