@@ -49,6 +49,17 @@ function(_arithmisi_files_exist test_name)
     endforeach()
 endfunction()
 
+# Where no run has measured them yet (a fresh build), ctest starts the tests
+# in descending COST: the slow ones first, then those of the whole program.
+# A test that knows its own cost sets COST after this.
+function(_arithmisi_default_cost test_name labels)
+    if("slow" IN_LIST labels)
+        set_tests_properties(${test_name} PROPERTIES COST 8)
+    elseif("desktop" IN_LIST labels OR "packaging" IN_LIST labels)
+        set_tests_properties(${test_name} PROPERTIES COST 3)
+    endif()
+endfunction()
+
 function(_arithmisi_join_fast target labels)
     if(("core" IN_LIST labels OR "gui" IN_LIST labels) AND NOT "slow" IN_LIST labels)
         add_dependencies(fast_tests ${target})
@@ -93,6 +104,7 @@ function(add_gui_test name)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS}")
+        _arithmisi_default_cost(${name} "${arg_LABELS}")
         return()
     endif()
 
@@ -136,6 +148,7 @@ function(add_script_test name)
     endif()
     add_test(NAME ${name} COMMAND ${arg_COMMAND})
     set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
+    _arithmisi_default_cost(${name} "${arg_LABELS}")
     if(arg_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
     endif()
