@@ -43,20 +43,16 @@ gone() { # NAME-REGEX: waits until no visible window has that title
     done
     return 1
 }
-click() { # WINDOW X Y, in pixels inside the window
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
 
 start="$(wait_window '^Form3$')"
 [[ -n "$start" ]] || fail "the start screen never appeared"
 sleep 1 # the first tick puts it in place
-# Places in pixels are the designs' twips divided by 15, at a button's middle.
-click "$start" 176 348 # the start button
+press "$start" Form3 Command1 # the start button
 main="$(wait_window '^Form2$')"
 [[ -n "$main" ]] || fail "the main screen never appeared"
-click "$main" 383 52 # the entry box
+press "$main" sarvon Text1 # the entry box
 xdotool type --delay 50 101
-click "$main" 172 132 # convert
+press "$main" sarvon Command1 # convert
 title='^ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ$'
 answered=""
 for n in 1 2 3; do
@@ -78,9 +74,9 @@ for n in 1 2 3; do
     answered="$box"
 done
 gone "$title" || fail "a message box stayed open"
-click "$main" 268 556 # the main screen's OK
+press "$main" sarvon Command5 # the main screen's OK
 gone '^Form2$' || fail "the main screen did not close"
-click "$start" 488 349 # the exit button
+press "$start" Form3 Command2 # the exit button
 
 status=0
 wait "$pid" || status=$?
