@@ -50,10 +50,14 @@ function(_arithmisi_files_exist test_name)
 endfunction()
 
 # Where no run has measured them yet (a fresh build), ctest starts the tests
-# in descending COST: the slow ones first, then those of the whole program.
-# A test that knows its own cost sets COST after this.
-function(_arithmisi_default_cost test_name labels)
-    if("slow" IN_LIST labels)
+# in descending COST: the long ones first, so that the short ones fill in
+# beside them. A test may give its own (COST <seconds>, roughly its time
+# alone on two cores); otherwise the slow ones count 8 and those of the whole
+# program 3. After a first run, Testing/Temporary/CTestCostData.txt takes over.
+function(_arithmisi_cost test_name labels cost)
+    if(cost)
+        set_tests_properties(${test_name} PROPERTIES COST ${cost})
+    elseif("slow" IN_LIST labels)
         set_tests_properties(${test_name} PROPERTIES COST 8)
     elseif("desktop" IN_LIST labels OR "packaging" IN_LIST labels)
         set_tests_properties(${test_name} PROPERTIES COST 3)
@@ -67,8 +71,8 @@ function(_arithmisi_join_fast target labels)
 endfunction()
 
 # add_gui_test(<name> SOURCES <file>... LABELS <label>...
-#              [LIBRARIES <target>...] [TIMEOUT <seconds>] [ONE_CASE_PER_ROW]
-#              [STANDALONE])
+#              [LIBRARIES <target>...] [TIMEOUT <seconds>] [COST <seconds>]
+#              [ONE_CASE_PER_ROW] [STANDALONE])
 #
 # A Qt Test program on the offscreen platform, linked with the shared GUI
 # test support (a STANDALONE one only with Qt Test and its LIBRARIES). With ONE_CASE_PER_ROW every
@@ -77,7 +81,7 @@ endfunction()
 # build, so that its rows run in parallel; the cases are named
 # <name>/<function> or <name>/<function>:<row>.
 function(add_gui_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "ONE_CASE_PER_ROW;STANDALONE" "TIMEOUT"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "ONE_CASE_PER_ROW;STANDALONE" "TIMEOUT;COST"
                           "SOURCES;LABELS;LIBRARIES")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "add_gui_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
@@ -104,7 +108,7 @@ function(add_gui_test name)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS}")
-        _arithmisi_default_cost(${name} "${arg_LABELS}")
+        _arithmisi_cost(${name} "${arg_LABELS}" "${arg_COST}")
         return()
     endif()
 
@@ -131,13 +135,14 @@ function(add_gui_test name)
 endfunction()
 
 # add_script_test(<name> COMMAND <command> [<arg>...] LABELS <label>...
-#                 [TIMEOUT <seconds>] [RESOURCE_LOCK <lock>...]
+#                 [TIMEOUT <seconds>] [COST <seconds>] [RESOURCE_LOCK <lock>...]
 #                 [ENVIRONMENT <var=value>...])
 #
 # A test that a script, an outside tool or one of our programs runs, often
 # on the real program.
 function(add_script_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "COMMAND;LABELS;RESOURCE_LOCK;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;COST"
+                          "COMMAND;LABELS;RESOURCE_LOCK;ENVIRONMENT")
     if(arg_UNPARSED_ARGUMENTS OR NOT arg_COMMAND)
         message(FATAL_ERROR "add_script_test(${name}): give it COMMAND and LABELS only")
     endif()
@@ -148,7 +153,7 @@ function(add_script_test name)
     endif()
     add_test(NAME ${name} COMMAND ${arg_COMMAND})
     set_tests_properties(${name} PROPERTIES LABELS "${arg_LABELS}")
-    _arithmisi_default_cost(${name} "${arg_LABELS}")
+    _arithmisi_cost(${name} "${arg_LABELS}" "${arg_COST}")
     if(arg_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
     endif()
