@@ -27,6 +27,11 @@ import places  # noqa: E402
 KEYS = {"start": "Form3", "main": "sarvon", "methods": "Form5", "first": "Form1",
         "second": "Form2", "complement": "sarvon3", "decimal": "dekadikosFrm"}
 DESIGNS = places.designs()
+# A window the walk below does not reach, but which a key opens from any
+# window, is opened by that key and checked as the others are.
+BY_KEY = {d: DESIGNS[d]["openingKey"] for d in DESIGNS
+          if d not in KEYS.values() and "openingKey" in DESIGNS[d]}
+KEYS.update({d: d for d in BY_KEY})
 WINDOWS = {key: (DESIGNS[d]["title"], DESIGNS[d]["accessibleName"]) for key, d in KEYS.items()}
 # The boxes of each window by the names a listener hears, and whether each
 # shows with its window.
@@ -217,6 +222,13 @@ def decimal(program, run):
     program.focus_on(DECIMAL)
 
 
+def xdotool_key(key):
+    """A key as Qt writes it ("F1", "Ctrl+Shift+H") as xdotool names it."""
+    names = {"Ctrl": "ctrl", "Shift": "shift", "Alt": "alt", "Meta": "super"}
+    parts = key.split("+")
+    return "+".join([names.get(p, p) for p in parts[:-1]] + [parts[-1]])
+
+
 def one_run(argv, run, first):
     with PrivateDesktop() as desktop:
         program = Program(desktop, argv)
@@ -234,6 +246,9 @@ def one_run(argv, run, first):
         program.press(program.child(main, "MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ",
                                     Atspi.Role.PUSH_BUTTON))
         decimal(program, run)
+        for design, key in BY_KEY.items():
+            program.keys(xdotool_key(key))
+            program.window(WINDOWS[design][1])
         windows = check_windows(program)
         if first:
             check_pictures(windows)

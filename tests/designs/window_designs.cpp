@@ -5,7 +5,8 @@
 // frame's place added). Each window is also loaded (offscreen) and asked
 // what it tells assistive technology: the window's accessible name, and for
 // every text box its accessible name and whether it shows with its window
-// (a box the window keeps hidden is never seen).
+// (a box the window keeps hidden is never seen); and the key that opens it,
+// if it has one.
 //   window_designs > window_designs.json
 #include "screens/program.h"
 
@@ -73,13 +74,18 @@ int main(int argc, char* argv[]) {
         QJsonObject controls;
         for (const forms::ControlDesign& control : design.controls)
             controls.insert(QString::fromLatin1(control.name), placeOf(design.controls, control));
-        windows.insert(
-            window->designName(),
-            QJsonObject{{QStringLiteral("title"), design.caption},
-                        {QStringLiteral("size"), QJsonArray{design.width, design.height}},
-                        {QStringLiteral("controls"), controls},
-                        {QStringLiteral("accessibleName"), accessibleName(window->widget())},
-                        {QStringLiteral("boxes"), boxesOf(*window, design)}});
+        QJsonObject described{
+            {QStringLiteral("title"), design.caption},
+            {QStringLiteral("size"), QJsonArray{design.width, design.height}},
+            {QStringLiteral("controls"), controls},
+            {QStringLiteral("accessibleName"), accessibleName(window->widget())},
+            {QStringLiteral("boxes"), boxesOf(*window, design)}};
+        // The key that opens it from any window, as Qt writes it ("F1",
+        // "Ctrl+H"), where it has one.
+        if (!design.openingKey.isEmpty())
+            described.insert(QStringLiteral("openingKey"),
+                             design.openingKey.toString(QKeySequence::PortableText));
+        windows.insert(window->designName(), described);
     }
     const QByteArray json = QJsonDocument(windows).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
