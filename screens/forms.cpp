@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -450,6 +451,47 @@ TextBox::TextBox(QWidget* parent, const char* name, Place p, QFont font, QColor 
     setMaxLength(kLongestText);
     setAlignment(alignment | Qt::AlignVCenter);
     setTextColor(this, QPalette::Text, textColor);
+    connect(this, &QLineEdit::textChanged, this, [this] { settleCaret(); });
+}
+
+namespace {
+
+// The box whose caret stands still, and the flash time to give back when it
+// no longer does. Only the box with the focus shows a caret, so the
+// application's flash time is that box's alone meanwhile.
+TextBox* steadyCaretBox = nullptr;
+int flashTimeToRestore = 0;
+
+} // namespace
+
+TextBox::~TextBox() {
+    if (steadyCaretBox == this) {
+        steadyCaretBox = nullptr;
+        QGuiApplication::styleHints()->setCursorFlashTime(flashTimeToRestore);
+    }
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    settleCaret();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    settleCaret();
+}
+
+void TextBox::settleCaret() {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const bool steady = hasFocus() && text().size() >= kSteadyCaretFrom;
+    if (steady && steadyCaretBox == nullptr) {
+        steadyCaretBox = this;
+        flashTimeToRestore = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else if (!steady && steadyCaretBox == this) {
+        steadyCaretBox = nullptr;
+        hints->setCursorFlashTime(flashTimeToRestore);
+    }
 }
 
 void TextBox::setPrompt(QLabel* label) {

@@ -253,15 +253,28 @@ public:
     // much of it as there is room for.
     void pasteFrom(QClipboard::Mode mode);
 
+    // From this many characters on, the caret of a box that has the focus
+    // stands still: each blink redraws the whole text, which on a box near
+    // its bound keeps a good part of a processor busy for as long as the
+    // box has the focus.
+    static constexpr int kSteadyCaretFrom = 4096;
+
+    ~TextBox() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Room left for an insertion that replaces the selection.
     qsizetype room() const;
+    // The caret blinks, or stands still while this box has the focus and a
+    // long text.
+    void settleCaret();
 };
 
 // A label: wraps its caption as a label does, and fits it to the font that

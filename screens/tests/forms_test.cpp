@@ -1,13 +1,15 @@
 // The forms layer on windows of its own: a window that names a key in its
 // design opens with that key from whichever window of the program has the
 // focus, and from nowhere else; a box tells assistive technology where each
-// of its characters is drawn, however long its text.
+// of its characters is drawn, however long its text, and a box holding a
+// long text keeps its caret still.
 #include "screens/forms.h"
 #include "tests/support/message_boxes.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
+#include <QStyleHints>
 #include <QtTest>
 
 #include <optional>
@@ -189,6 +191,34 @@ private slots:
         // Just above the box there is no character.
         QCOMPARE(iface->offsetAtPoint(box->mapToGlobal(QPoint(box->width() / 2, -3))), -1);
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A long text keeps the caret of the focused box still, and only while
+    // that box has the focus and the text stays long.
+    void aLongTextStillsTheCaretOfTheFocusedBoxOnly() {
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int blinking = hints->cursorFlashTime();
+        QVERIFY(blinking > 0);
+        forms::TextBox* box = first->controls().Text1;
+        first->widget()->activateWindow();
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->setText(QString(forms::TextBox::kSteadyCaretFrom - 1, QLatin1Char('1')));
+        QCOMPARE(hints->cursorFlashTime(), blinking);
+        box->insert(QStringLiteral("1"));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        // The focus goes to the button: its own blinking is back.
+        first->controls().Command1->setFocus();
+        QTRY_COMPARE(hints->cursorFlashTime(), blinking);
+        box->setFocus();
+        QTRY_COMPARE(hints->cursorFlashTime(), 0);
+        box->empty();
+        QCOMPARE(hints->cursorFlashTime(), blinking);
+        // A box that goes with the window while still gives the blinking back.
+        box->setText(QString(forms::TextBox::kSteadyCaretFrom, QLatin1Char('1')));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        first->unload();
+        QCOMPARE(hints->cursorFlashTime(), blinking);
     }
 };
 

@@ -18,7 +18,8 @@ What the main screen's entry took is read back through the clipboard
 (select all, copy, xclip reads the program's copy; the program is known to
 have read the paste once it answers for the selection it then owns): an entry of 32768
 characters is taken whole, and one of ten million is cut, yet holds more
-than the longest text the program itself writes into a box.
+than the longest text the program itself writes into a box; left alone
+with the full entry focused, the program stays nearly idle.
 
   huge_paste_test.py PROGRAM [--sanitized]
 
@@ -37,7 +38,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import places  # noqa: E402
 import paste  # noqa: E402
-from xsession import Session, run_test  # noqa: E402
+from xsession import Session, cpu_share, run_test  # noqa: E402
 
 ANSWER_MS = 1500
 TRIES = 3
@@ -46,11 +47,18 @@ HELD_MIB = 30
 # The expansion of a 32767-digit text, the longest text the program puts in a
 # box itself.
 LONGEST_WRITTEN = 414861
+# Left alone with the focus in a box that holds a whole paste, the program
+# uses at most this share of a processor (a blinking caret redrew the whole
+# text each time: 40 % of one).
+IDLE_SECONDS = 3
+IDLE_SHARE = 0.10
 
 
 def copied_back(program, chars):
     """Pastes `chars` ones into the main screen's entry, copies the entry
-    back to the clipboard and returns what xclip reads there."""
+    back to the clipboard and returns what xclip reads there, and the share
+    of a processor the program used meanwhile, idle with the entry full and
+    focused."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write("1" * chars)
         path = f.name
@@ -68,12 +76,13 @@ def copied_back(program, chars):
             # itself.
             s.xdotool("key", "ctrl+v", "ctrl+a")
             s.wait_selection_offers("text/plain", "primary", timeout=60)
+            idle = cpu_share(app.pid, IDLE_SECONDS)
             s.stop_helper(helper)
             s.xdotool("key", "ctrl+c")
             s.wait_selection_offers("text/plain", "clipboard")
             out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=s.env,
                                  stdout=subprocess.PIPE, timeout=30, check=True).stdout
-            return out.decode()
+            return out.decode(), idle
     finally:
         os.unlink(path)
 
@@ -108,16 +117,20 @@ def main():
         return lines, failures
 
     def whole():
-        whole = copied_back(args.program, 32768)
+        whole, _ = copied_back(args.program, 32768)
         failures = [] if whole == "1" * 32768 else [
             f"an entry of 32768 ones came back as {len(whole)} characters"]
         return [f"32768 ones pasted: the entry holds {len(whole)}"], failures
 
     def cut():
-        cut = copied_back(args.program, 10_000_000)
+        cut, idle = copied_back(args.program, 10_000_000)
         failures = [] if LONGEST_WRITTEN < len(cut) < 10_000_000 and not cut.strip("1") else [
             f"ten million ones came back as {len(cut)} characters"]
-        return [f"ten million ones pasted: the entry holds {len(cut)}"], failures
+        line = (f"ten million ones pasted: the entry holds {len(cut)}; idle with it focused, "
+                f"the program used {idle:.0%} of a processor")
+        if idle > IDLE_SHARE:
+            failures.append(f"{line}: more than {IDLE_SHARE:.0%}")
+        return [line], failures
 
     # Each measurement on a display and a program of its own, three at a
     # time: what the others cost the program is left out of its time.

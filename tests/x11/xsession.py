@@ -54,6 +54,18 @@ def run_delay_ms(pid):
         return int(stat.read().split()[1]) / 1e6
 
 
+def cpu_share(pid, seconds):
+    """The share of one processor the process used over the next `seconds`
+    (user and system time, /proc/PID/stat)."""
+    def used():
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    before, began = used(), time.monotonic()
+    time.sleep(seconds)
+    return (used() - before) / (time.monotonic() - began)
+
+
 def reset_peak(pid):
     """Starts VmHWM afresh from the resident size now."""
     with open(f"/proc/{pid}/clear_refs", "w") as refs:
