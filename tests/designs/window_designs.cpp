@@ -74,12 +74,11 @@ int main(int argc, char* argv[]) {
         QJsonObject controls;
         for (const forms::ControlDesign& control : design.controls)
             controls.insert(QString::fromLatin1(control.name), placeOf(design.controls, control));
-        QJsonObject described{
-            {QStringLiteral("title"), design.caption},
-            {QStringLiteral("size"), QJsonArray{design.width, design.height}},
-            {QStringLiteral("controls"), controls},
-            {QStringLiteral("accessibleName"), accessibleName(window->widget())},
-            {QStringLiteral("boxes"), boxesOf(*window, design)}};
+        QJsonObject described{{QStringLiteral("title"), design.caption},
+                              {QStringLiteral("size"), QJsonArray{design.width, design.height}},
+                              {QStringLiteral("controls"), controls},
+                              {QStringLiteral("accessibleName"), accessibleName(window->widget())},
+                              {QStringLiteral("boxes"), boxesOf(*window, design)}};
         // The key that opens it from any window, as Qt writes it ("F1",
         // "Ctrl+H"), where it has one.
         if (!design.openingKey.isEmpty())
