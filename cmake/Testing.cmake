@@ -17,6 +17,10 @@ include_guard(GLOBAL)
 
 set(ARITHMISI_TEST_LABELS core gui desktop slow packaging screenreader)
 
+# The windows' descriptions as the build writes them (tests/CMakeLists.txt):
+# every script test finds them through this variable of its environment.
+set(ARITHMISI_WINDOW_DESIGNS ${PROJECT_BINARY_DIR}/tests/window_designs.json)
+
 # Everything the fast loop runs; tests with the core or gui label join it,
 # unless they are also slow.
 if(NOT TARGET fast_tests)
@@ -139,7 +143,8 @@ endfunction()
 #                 [ENVIRONMENT <var=value>...])
 #
 # A test that a script, an outside tool or one of our programs runs, often
-# on the real program.
+# on the real program; ARITHMISI_WINDOW_DESIGNS in its environment names the
+# windows' descriptions.
 function(add_script_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT;COST"
                           "COMMAND;LABELS;RESOURCE_LOCK;ENVIRONMENT")
@@ -160,9 +165,8 @@ function(add_script_test name)
     if(arg_RESOURCE_LOCK)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${arg_RESOURCE_LOCK}")
     endif()
-    if(arg_ENVIRONMENT)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
-    endif()
+    set(environment "ARITHMISI_WINDOW_DESIGNS=${ARITHMISI_WINDOW_DESIGNS}" ${arg_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
 
 # add_core_test(<name> SOURCES <file>... [LIBRARIES <target>...])

@@ -115,8 +115,4 @@ void Form1::onLoad() {
     c.Text2->setLocked(true);
 }
 
-template <> std::unique_ptr<forms::Window> makeWindow<Form1>(Program& program) {
-    return std::make_unique<Form1>(program);
-}
-
 } // namespace screens

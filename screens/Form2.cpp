@@ -123,8 +123,4 @@ void Form2::onLoad() {
     c.Text7->setText(toQString(state.dekaexa));
 }
 
-template <> std::unique_ptr<forms::Window> makeWindow<Form2>(Program& program) {
-    return std::make_unique<Form2>(program);
-}
-
 } // namespace screens

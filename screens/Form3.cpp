@@ -102,8 +102,4 @@ void Form3::timerTicked() {
         c.Image3->setLeft(c.Image3->left() + 100);
 }
 
-template <> std::unique_ptr<forms::Window> makeWindow<Form3>(Program& program) {
-    return std::make_unique<Form3>(program);
-}
-
 } // namespace screens

@@ -69,8 +69,4 @@ void Form5::backClicked() {
     hide();
 }
 
-template <> std::unique_ptr<forms::Window> makeWindow<Form5>(Program& program) {
-    return std::make_unique<Form5>(program);
-}
-
 } // namespace screens

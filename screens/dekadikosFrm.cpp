@@ -131,8 +131,4 @@ void dekadikosFrm::clearBoxes() {
     controls().hexaTxt->empty();
 }
 
-template <> std::unique_ptr<forms::Window> makeWindow<dekadikosFrm>(Program& program) {
-    return std::make_unique<dekadikosFrm>(program);
-}
-
 } // namespace screens

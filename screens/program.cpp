@@ -1,7 +1,5 @@
 #include "screens/program.h"
 
-#include <utility>
-
 namespace screens {
 
 const QString kApplicationTitle = QStringLiteral("ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ");

@@ -36,9 +36,9 @@ template <class... W> struct WindowList {
     }
 };
 
-// Makes the window of class W for a program. Each window's .cpp gives it for
-// its class (screens/window_list.h declares it for every window), so that
-// making the windows needs none of their headers.
+// Makes the window of class W for a program. The build writes it for every
+// window of the list (screens/window_list.h declares it), each in a file of
+// its own, so that making the windows needs none of their headers.
 template <class W> std::unique_ptr<forms::Window> makeWindow(Program& program);
 
 } // namespace screens

@@ -157,8 +157,4 @@ void sarvon::clearAfterRefusal() {
     controls().Text2->setText(kOneSpace);
 }
 
-template <> std::unique_ptr<forms::Window> makeWindow<sarvon>(Program& program) {
-    return std::make_unique<sarvon>(program);
-}
-
 } // namespace screens

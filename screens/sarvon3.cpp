@@ -77,8 +77,4 @@ void sarvon3::onLoad() {
         controls().Text2->setEnabled(false);
 }
 
-template <> std::unique_ptr<forms::Window> makeWindow<sarvon3>(Program& program) {
-    return std::make_unique<sarvon3>(program);
-}
-
 } // namespace screens
