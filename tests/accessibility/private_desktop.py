@@ -182,7 +182,6 @@ class PrivateDesktop:
         # What our services started and left behind is ours to end too.
         deadline = time.monotonic() + 10
         while True:
-            left = _children_of(os.getpid())
             try:
                 while os.waitpid(-1, os.WNOHANG)[0] > 0:
                     pass

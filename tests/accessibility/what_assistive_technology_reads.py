@@ -9,6 +9,7 @@ table; a result is announced where it appears, and the focus stays put.
 """
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -282,6 +283,8 @@ def main():
     if sys.argv[1] == "--run":
         # One desktop for each run, in a process of its own: a process keeps
         # its first accessibility bus.
+        # Ended from outside, the run still ends its desktop.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
         i = int(sys.argv[2])
         one_run(sys.argv[3:], RUNS[i], i == 0)
         for f in failures:
@@ -298,8 +301,13 @@ def main():
         try:
             code = process.wait(timeout=240)
         except subprocess.TimeoutExpired:
-            process.kill()
-            code = process.wait()
+            # Ended so that it ends what it started; killed only if it cannot.
+            process.terminate()
+            try:
+                code = process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                code = process.wait()
             print("FAIL: the run did not end within 240 s")
         log.seek(0)
         sys.stdout.write(log.read())

@@ -19,8 +19,8 @@ start_wm "$wm"
 pid=$!
 session_pids+=("$pid")
 
-ids_of() { # PROPERTY WINDOW: the window ids in an X property, one a line
-    xprop ${2:+-id "$2"} ${2:--root} "$1" 2>/dev/null | sed -n 's/.*# //p' | tr ',' '\n' | sed 's/ //g'
+ids_of() { # PROPERTY: the window ids in a property of the root window, one a line
+    xprop -root "$1" 2>/dev/null | sed -n 's/.*# //p' | tr ',' '\n' | sed 's/ //g'
 }
 dec() { printf '%d\n' "$1"; }
 # The program's own windows that the window manager stacks, bottom first.

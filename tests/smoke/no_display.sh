@@ -12,7 +12,7 @@ fail() { session_fail "$@"; }
 # time and take the lowest free numbers, so the number of one that just ended
 # may already be someone else's: take a high one that has no lock file and no
 # socket, in the file system or in the abstract namespace.
-listening="$(ss -xl 2>/dev/null || true)"
+listening="$(cat /proc/net/unix)"
 n=6000
 while [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] || grep -q "/tmp/.X11-unix/X$n\b" <<<"$listening"; do
     n=$((n + 1))

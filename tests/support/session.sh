@@ -70,10 +70,15 @@ session_bus() {
     if [[ -z "${ARITHMISI_TEST_BUS:-}" ]]; then
         # The bus and what it starts (the accessibility bus) keep their
         # sockets in a runtime folder of the test's own, not the machine's.
-        local runtime status=0
+        local runtime status=0 mark="ARITHMISI_TEST_BUS_OF_$$" left
         runtime="$(mktemp -d)"
         chmod 700 "$runtime"
-        XDG_RUNTIME_DIR="$runtime" ARITHMISI_TEST_BUS=1 dbus-run-session -- "$BASH" "$0" "$@" || status=$?
+        env "$mark=1" XDG_RUNTIME_DIR="$runtime" ARITHMISI_TEST_BUS=1 \
+            dbus-run-session -- "$BASH" "$0" "$@" || status=$?
+        # What the bus started on demand (the accessibility bus and its
+        # registry) leaves the bus's process group; it ends here, by its ids.
+        left="$(session_leftovers "$mark" | cut -d' ' -f1)"
+        [[ -z "$left" ]] || kill $left 2>/dev/null || true
         rm -rf "$runtime"
         exit "$status"
     fi

@@ -18,30 +18,9 @@ import tempfile
 import time
 
 import places
-from xsession import Failure, Session, proc_status_kib, reset_peak, run_delay_ms
+from xsession import Failure, Session, proc_status_kib, reset_peak, run_delay_ms, wait_idle
 
 ROUTES = ("ctrl-v", "middle", "decimal")
-
-
-def _wait_idle(pid, quiet_ms=300, timeout=20.0):
-    """Waits until the process has used no processor time for quiet_ms."""
-    def cpu_ticks():
-        with open(f"/proc/{pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return int(fields[11]) + int(fields[12])  # utime + stime
-
-    deadline = time.monotonic() + timeout
-    last = cpu_ticks()
-    quiet_since = time.monotonic()
-    while time.monotonic() < deadline:
-        time.sleep(0.05)
-        now = cpu_ticks()
-        if now != last:
-            last = now
-            quiet_since = time.monotonic()
-        elif (time.monotonic() - quiet_since) * 1000 >= quiet_ms:
-            return
-    raise Failure("the program did not come to rest")
 
 
 def _new_window(session, pid, before, timeout):
@@ -75,13 +54,13 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
         with Session(program) as s:
             app = s.start_program()
             start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"])
-            _wait_idle(app.pid)
+            wait_idle(app.pid)
             start.click(places.START_BUTTON)
             main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
             target, entry, convert, new_data = main, places.MAIN_ENTRY, places.MAIN_CONVERT, \
                 places.MAIN_NEW_DATA
             if route == "decimal":
-                _wait_idle(app.pid)
+                wait_idle(app.pid)
                 main.click(places.MAIN_DECIMAL)
                 target = s.wait_window(places.DECIMAL_SCREEN["title"],
                                        *places.DECIMAL_SCREEN["size"])
@@ -91,7 +70,7 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
             s.serve_clipboard(path, selection)
             # The entry takes the focus (and the pointer rests on it).
             target.click(entry)
-            _wait_idle(app.pid)
+            wait_idle(app.pid)
             baseline = proc_status_kib(app.pid, "VmRSS")
             before = _visible(s, app.pid)
             reset_peak(app.pid)
@@ -117,7 +96,7 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
                 s.xdotool("key", "Return")
                 time.sleep(0.05)
             target.click(new_data)
-            _wait_idle(app.pid, quiet_ms=500)
+            wait_idle(app.pid, quiet_ms=500)
             after = proc_status_kib(app.pid, "VmRSS")
             if app.poll() is not None:
                 raise Failure(f"the program ended with status {app.returncode}")

@@ -54,16 +54,35 @@ def run_delay_ms(pid):
         return int(stat.read().split()[1]) / 1e6
 
 
+def cpu_seconds(pid):
+    """The processor time the process has used so far, user and system
+    (/proc/PID/stat)."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
 def cpu_share(pid, seconds):
-    """The share of one processor the process used over the next `seconds`
-    (user and system time, /proc/PID/stat)."""
-    def used():
-        with open(f"/proc/{pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-    before, began = used(), time.monotonic()
+    """The share of one processor the process used over the next `seconds`."""
+    before, began = cpu_seconds(pid), time.monotonic()
     time.sleep(seconds)
-    return (used() - before) / (time.monotonic() - began)
+    return (cpu_seconds(pid) - before) / (time.monotonic() - began)
+
+
+def wait_idle(pid, quiet_ms=300, timeout=20.0):
+    """Waits until the process has used no processor time for quiet_ms."""
+    deadline = time.monotonic() + timeout
+    last = cpu_seconds(pid)
+    quiet_since = time.monotonic()
+    while time.monotonic() < deadline:
+        time.sleep(0.05)
+        now = cpu_seconds(pid)
+        if now != last:
+            last = now
+            quiet_since = time.monotonic()
+        elif (time.monotonic() - quiet_since) * 1000 >= quiet_ms:
+            return
+    raise Failure("the program did not come to rest")
 
 
 def reset_peak(pid):
@@ -154,8 +173,11 @@ class Session:
         return self
 
     def start_program(self, *args):
-        self.app = subprocess.Popen([self.program, *args], env=self.env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # What the program says goes to a file, which no one has to keep
+        # reading for the program to go on.
+        with open(os.path.join(self.home.name, "program.log"), "w") as log:
+            self.app = subprocess.Popen([self.program, *args], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=log)
         return self.app
 
     def __exit__(self, *exc):

@@ -29,7 +29,6 @@ public:
     }
 
     void openMethods() { press(controls().Command2); }
-    void newData() { press(controls().Command3); }
     // The complement button; a refused entry gives its message.
     void complement(const QString& entry, const QStringList& messages = {}) {
         enter(entry);
