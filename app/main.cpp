@@ -1,7 +1,7 @@
 // Starts the program on its title screen; it ends from the exit button, or
 // when no window is loaded any more.
-#include "app/startup.h"
 #include "pictures/pictures.h"
+#include "platform/startup.h"
 #include "screens/placement.h"
 #include "screens/program.h"
 

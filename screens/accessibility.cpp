@@ -1,7 +1,7 @@
 #include "screens/accessibility.h"
 
+#include "platform/accessibility_bus.h"
 #include "screens/TablePicture.h"
-#include "screens/accessibility_bus.h"
 #include "screens/forms.h"
 
 #include <QAccessible>

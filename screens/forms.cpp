@@ -1,9 +1,9 @@
 #include "screens/forms.h"
 
 #include "pictures/pictures.h"
+#include "platform/clipboard.h"
+#include "platform/desktop.h"
 #include "screens/accessibility.h"
-#include "screens/clipboard.h"
-#include "screens/desktop.h"
 #include "screens/fonts.h"
 #include "screens/placement.h"
 #include "screens/theme.h"

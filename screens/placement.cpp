@@ -1,6 +1,6 @@
 #include "screens/placement.h"
 
-#include "screens/desktop.h"
+#include "platform/desktop.h"
 #include "screens/forms.h"
 
 #include <QGuiApplication>

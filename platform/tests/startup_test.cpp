@@ -1,6 +1,6 @@
 // The start-up decision: which platform, whether there is a display at all,
 // and whether a session bus may be started for the program.
-#include "app/startup.h"
+#include "platform/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/x11.h"
+#include "platform/linux/x11.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "platform/startup.h"
 
 #include <xcb/xcb.h>
 

@@ -7,9 +7,9 @@
 // as soon as the box's room is filled. Elsewhere (Wayland, the offscreen
 // platform), when the program itself owns the clipboard, or when the owner
 // offers no plain text, Qt's clipboard is read and cut.
-#include "screens/clipboard.h"
+#include "platform/clipboard.h"
 
-#include "screens/x11.h"
+#include "platform/linux/x11.h"
 
 #include <QGuiApplication>
 
@@ -20,17 +20,6 @@
 #include <optional>
 
 namespace forms {
-
-QString cutToRoom(const QString& text, qsizetype room) {
-    if (room <= 0)
-        return {};
-    if (text.size() <= room)
-        return text;
-    qsizetype n = room;
-    if (text.at(n - 1).isHighSurrogate() && text.at(n).isLowSurrogate())
-        --n;
-    return text.left(n);
-}
 
 namespace {
 

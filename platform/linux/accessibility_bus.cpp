@@ -1,6 +1,4 @@
-#include "screens/accessibility_bus.h"
-
-#include "screens/accessibility.h"
+#include "platform/accessibility_bus.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>

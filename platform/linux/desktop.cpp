@@ -1,6 +1,6 @@
-#include "screens/desktop.h"
+#include "platform/desktop.h"
 
-#include "screens/x11.h"
+#include "platform/linux/x11.h"
 
 #include <QGuiApplication>
 #include <QWidget>
