@@ -19,6 +19,8 @@ namespace {
 // While Qt starts its platform, its messages wait: if it cannot start (a
 // platform plugin missing or failing), Qt's own advice is about reinstalling,
 // so the program says in one line what could not start, and ends with 1.
+// Where the plugin is missing, the line says so; Qt's Wayland plugin is a
+// package of its own, which the line names.
 class PlatformStartWatch {
 public:
     explicit PlatformStartWatch(std::string choice) {
@@ -45,8 +47,16 @@ private:
             return;
         }
         const std::string platform = choice_.empty() ? std::string("chosen by Qt") : choice_;
-        std::fprintf(stderr, "arithmisi: the window system platform (%s) could not be started\n",
-                     platform.c_str());
+        bool noPlugin = false;
+        for (const Held& m : held_)
+            noPlugin = noPlugin ||
+                       m.text.startsWith(QLatin1String("Could not find the Qt platform plugin"));
+        const char* why = !noPlugin ? ""
+                          : choice_.rfind("wayland", 0) == 0
+                              ? ": Qt's Wayland plugin is not installed (package qt6-wayland)"
+                              : ": Qt has no plugin of that name";
+        std::fprintf(stderr, "arithmisi: the window system platform (%s) could not be started%s\n",
+                     platform.c_str(), why);
         std::_Exit(1);
     }
 

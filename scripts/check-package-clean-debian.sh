@@ -4,13 +4,14 @@
 # apt-get (which brings in its dependencies, and only those: no recommended
 # packages), checks that the program finds every library, its SVG plugins and
 # its font, then starts it under Xvfb inside that root and waits for the title
-# screen's window (Form3). Ends the program and Xvfb, then removes the root.
+# screen's window (Form3). Ends the program and Xvfb, purges the package and
+# checks that none of its files is left, then removes the root.
 #
 # Slow (a few minutes, most of it debootstrap) and needs root, so it is not
 # part of CI. Make the package first with scripts/package.sh.
 #
 # Usage: scripts/check-package-clean-debian.sh [PACKAGE.deb]
-#   default PACKAGE: build/release/arithmisi_*.deb
+#   default PACKAGE: build/deb/arithmisi_*.deb
 # Environment:
 #   MIRROR     Debian mirror (default: the one this machine's apt sources use)
 #   KEEP_ROOT  1 keeps the new root for a look afterwards
@@ -29,10 +30,10 @@ if (($# > 0)); then
     deb=$1
 else
     shopt -s nullglob
-    debs=("$here"/build/release/arithmisi_*.deb)
+    debs=("$here"/build/deb/arithmisi_*.deb)
     shopt -u nullglob
     ((${#debs[@]} == 1)) ||
-        die "expected one build/release/arithmisi_*.deb (found ${#debs[@]}): run scripts/package.sh"
+        die "expected one build/deb/arithmisi_*.deb (found ${#debs[@]}): run scripts/package.sh"
     deb=${debs[0]}
 fi
 [[ -f "$deb" ]] || die "no package $deb"
@@ -199,10 +200,23 @@ kill "$app"
 wait "$app" 2>/dev/null || true
 started=("${started[@]:1}")
 echo "-- arithmisi ended"
+
+echo "-- apt-get purge arithmisi"
+dpkg-query -L arithmisi | while read -r f; do [[ -d "$f" ]] || echo "$f"; done >/tmp/files
+[[ -s /tmp/files ]] || fail "dpkg lists no file of the package"
+apt-get purge -y -q arithmisi >/tmp/apt-purge.log 2>&1 ||
+    { tail -n 30 /tmp/apt-purge.log; fail "the package does not purge"; }
+if dpkg-query -W -f='${Status}\n' arithmisi 2>/dev/null | grep -qv '^$'; then
+    fail "dpkg still knows the package after the purge: $(dpkg-query -W -f='${Status}' arithmisi)"
+fi
+while read -r f; do
+    [[ ! -e "$f" ]] || fail "$f is left after the purge"
+done </tmp/files
+echo "purged: none of its $(wc -l </tmp/files) files is left"
 INSIDE
 
 say "installing and starting the program inside the root ..."
 if ! chroot "$root" /bin/bash /tmp/check-inside.sh; then
     die "the check inside the clean root failed"
 fi
-say "PASSED: the package installs on a clean Debian 12 and shows its title screen"
+say "PASSED: the package installs on a clean Debian 12, shows its title screen and purges"

@@ -1,57 +1,128 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build with cpack and checks its control
-# fields (the dependencies found by dpkg-shlibdeps and the ones named by hand,
-# each once), its contents, and what lintian says of it.
+# Builds the Debian package twice from this checkout with debian/ (as
+# scripts/package.sh does), in two folders of different names, under
+# different umasks, time zones and locales, and checks that the two builds are
+# the same byte for byte; then checks the package: its control fields, that
+# every library the program links is in its dependencies (as dpkg-shlibdeps
+# names it on this release) and each once, the hardening flags read back from
+# the binary, its contents, and that lintian finds nothing in it, pedantic
+# and informational tags included.
 # Usage: deb_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
+here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR source=installed_tree.sh
-source "$(dirname "${BASH_SOURCE[0]}")/installed_tree.sh"
+source "$here/installed_tree.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-shopt -s nullglob
-debs=("$work/out/arithmisi_${version}_"*.deb)
-((${#debs[@]} == 1)) || fail "expected one arithmisi_${version}_<arch>.deb, found: $(ls "$work/out")"
-deb=${debs[0]}
+jobs=$(($(nproc) / 2))
+((jobs >= 1)) || jobs=1
+((jobs <= 4)) || jobs=4
+changelog=$build/packaging/changelog
+mkdir -p "$work/one" "$work/the-other-build"
+(umask 022 && TZ=UTC LC_ALL=C.UTF-8 DEB_BUILD_OPTIONS=parallel=$jobs \
+    "$here/../build-deb.sh" "$changelog" "$work/one") &
+first=$!
+(umask 002 && TZ=JST-9 LC_ALL=C DEB_BUILD_OPTIONS=parallel=$jobs \
+    "$here/../build-deb.sh" "$changelog" "$work/the-other-build") &
+second=$!
+wait "$first" || fail "the first package build failed"
+wait "$second" || fail "the second package build failed"
 
+arch=$(dpkg --print-architecture)
+deb=$work/one/arithmisi_${version}_$arch.deb
+[[ -f "$deb" ]] || fail "no arithmisi_${version}_$arch.deb, found: $(ls "$work/one")"
+
+echo "== the two builds"
+for f in "arithmisi_${version}_$arch.deb" "arithmisi-dbgsym_${version}_$arch.deb"; do
+    if ! cmp "$work/one/$f" "$work/the-other-build/$f"; then
+        for d in one the-other-build; do
+            mkdir -p "$work/x/$d" && dpkg-deb -R "$work/$d/$f" "$work/x/$d"
+        done
+        diff -r "$work/x/one" "$work/x/the-other-build" | head -n 20 >&2 || true
+        fail "$f differs between the two builds"
+    fi
+done
+echo "both builds made the same packages, byte for byte"
+
+echo "== control fields"
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Package)" == arithmisi ]] || fail "Package: $(field Package)"
 [[ "$(field Version)" == "$version" ]] || fail "Version: $(field Version)"
-[[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] ||
-    fail "Architecture: $(field Architecture)"
+[[ "$(field Architecture)" == "$arch" ]] || fail "Architecture: $(field Architecture)"
 [[ "$(field Section)" == education ]] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" == "Number systems team <team@example.invalid>" ]] ||
     fail "Maintainer: $(field Maintainer)"
+[[ "$(field Homepage)" == "$(cat "$build/homepage")" ]] ||
+    fail "Homepage: $(field Homepage), the build's: $(cat "$build/homepage")"
+[[ "$(field Recommends)" == qt6-wayland ]] || fail "Recommends: $(field Recommends)"
 description=$(field Description)
 [[ "$(wc -l <<<"$description")" -ge 2 && -n "$(head -n1 <<<"$description")" ]] ||
     fail "Description has no synopsis and long text: $description"
 
+echo "== dependencies"
+dpkg-deb --extract "$deb" "$work/root"
+program=$work/root/usr/bin/arithmisi
 # One entry of Depends per line, without the version: libc6, libqt6widgets6, ...
 depends=$(field Depends | tr ',' '\n' | sed -e 's/^ *//' -e 's/ .*//')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-    fonts-liberation2; do
-    grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
-done
-
 twice=$(LC_ALL=C sort <<<"$depends" | uniq -d)
 [[ -z "$twice" ]] || fail "Depends names $(echo $twice) more than once: $(field Depends)"
+# The package of this system that holds each library the program links, under
+# the name this release gives it.
+needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+[[ -n "$needed" ]] || fail "the program links no library"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+owner_of() {
+    local p
+    for p in "$1" "$(readlink -f "$1")"; do
+        dpkg -S "$p" 2>/dev/null | sed -n '1s/:.*//p' | grep . && return
+    done
+    return 1
+}
+for soname in $needed; do
+    path=$(ldconfig -p | awk -v s="$soname" -v m="/$multiarch/" '$1 == s && index($NF, m) && !found {print $NF; found = 1}')
+    [[ -n "$path" ]] || fail "no $soname on this system"
+    owner=$(owner_of "$path") || fail "no package holds $path"
+    grep -qx "$owner" <<<"$depends" || fail "Depends lacks $owner (for $soname): $(field Depends)"
+    echo "$soname: $owner"
+done
+# What the program needs without linking it: the SVG plugins (in libqt6svg6,
+# which it links too) and the font its windows ask for.
+grep -qx libqt6svg6 <<<"$depends" || grep -qx libqt6svg6t64 <<<"$depends" ||
+    fail "Depends lacks libqt6svg6: $(field Depends)"
+grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation2: $(field Depends)"
 
-dpkg-deb --extract "$deb" "$work/root"
+echo "== hardening"
+# Every feature dpkg-buildflags turns on for this release with hardening=+all
+# must be found in the binary; control-flow protection only where the release
+# gives it.
+features=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --query-features hardening)
+options=()
+grep -A1 -x 'Feature: branch' <<<"$features" | grep -qx 'Enabled: yes' || options+=(--nocfprotection)
+report=$(hardening-check "${options[@]}" "$program") ||
+    { echo "$report" >&2; fail "hardening-check finds a missing hardening feature"; }
+echo "$report"
+for line in 'Position Independent Executable: yes' 'Stack protected: yes' \
+    'Fortify Source functions: yes' 'Read-only relocations: yes' 'Immediate binding: yes'; do
+    grep -qF "$line" <<<"$report" || fail "hardening-check does not say '$line'"
+done
+
+echo "== contents"
 check_installed_tree "$work/root" usr "$version"
 if dpkg-deb --contents "$deb" | awk '{print $2}' | grep -v '^root/root$'; then
     fail "files in the package not owned by root"
 fi
-# lintian's verdict on the package (hardening, manual page, icons, control
-# fields...): no error and no warning, nor the hints once found here.
-# lintian comes from packaging/debian-packages.txt.
-lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" \
-    >"$work/lintian.log" 2>&1 ||
-    { cat "$work/lintian.log" >&2; fail "lintian finds errors or warnings in the package"; }
-if grep -E 'hardening-no-bindnow|binary-without-manpage|duplicate' "$work/lintian.log" >&2; then
-    fail "lintian gives a hint that was fixed before"
+
+echo "== lintian"
+# lintian's verdict on the packages and the build's record, pedantic hints and
+# informational tags included: none at all. lintian comes from the project's
+# package list.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
+    "$work/one/arithmisi_${version}_$arch.changes" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian finds something in the package"; }
+if grep -vx 'running with root privileges is not recommended!' "$work/lintian.log" >&2; then
+    fail "lintian reports tags on the package"
 fi
 echo "package $(basename "$deb") as expected"
