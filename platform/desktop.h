@@ -15,6 +15,11 @@ namespace forms {
 // only from a window they already manage. Nothing elsewhere.
 void leaveOutOfTaskbar(QWidget* window);
 
+// Keeps a shown window under the other windows (behind), or lets it stand
+// among them again like any other window, in front when it is raised
+// (_NET_WM_STATE_BELOW on X11). Nothing elsewhere.
+void keepBehind(QWidget* window, bool behind);
+
 // The frame the window manager will draw around a window with a title bar,
 // asked before any window is shown (_NET_REQUEST_FRAME_EXTENTS on X11);
 // nothing when there is no window manager, it does not answer within a

@@ -33,11 +33,15 @@ forms::WindowDesign Form3::design() const {
     d.height = 5955;
     d.border = forms::Border::None;
     d.taskbarEntry = false;
-    d.staysBehind = true; // open underneath the other windows for the whole run
+    d.opensBehind = true; // open underneath the other windows for the whole run
     // The three pictures keep their natural size.
     using K = forms::Kind;
     d.controls = {
-        {.name = "Command1", .kind = K::Button, .place = {600, 4680, 4095, 1095}, .tab = 1},
+        {.name = "Command1",
+         .kind = K::Button,
+         .place = {600, 4680, 4095, 1095},
+         .tab = 1,
+         .opens = "sarvon"},
         {.name = "Command2", .kind = K::Button, .place = {5280, 4680, 4095, 1095}, .tab = 2},
         {.name = "Timer1", .kind = K::Timer, .place = {}},
         {.name = "Image3", .kind = K::Picture, .place = {840, 3360}},

@@ -27,9 +27,21 @@ forms::WindowDesign Form5::design() const {
     d.height = 6300;
     using K = forms::Kind;
     d.controls = {
-        {.name = "Command1", .kind = K::Button, .place = {2370, 480, 3495, 1575}, .tab = 1},
-        {.name = "Command2", .kind = K::Button, .place = {2370, 2303, 3495, 1575}, .tab = 2},
-        {.name = "Command3", .kind = K::Button, .place = {2370, 4223, 3495, 1575}, .tab = 3},
+        {.name = "Command1",
+         .kind = K::Button,
+         .place = {2370, 480, 3495, 1575},
+         .tab = 1,
+         .opens = "Form1"},
+        {.name = "Command2",
+         .kind = K::Button,
+         .place = {2370, 2303, 3495, 1575},
+         .tab = 2,
+         .opens = "Form2"},
+        {.name = "Command3",
+         .kind = K::Button,
+         .place = {2370, 4223, 3495, 1575},
+         .tab = 3,
+         .opens = "sarvon"},
     };
     return d;
 }

@@ -37,6 +37,7 @@ struct ControlDesign {
     Place place;
     const char* parent = ""; // the frame it stands in; empty: the window
     int tab = 0;             // 1, 2, …: its turn for the Tab key; 0: it takes no focus
+    const char* opens = "";  // a button: the window it brings up (design name); empty: none
 };
 
 using ControlDesigns = std::vector<ControlDesign>;

@@ -118,6 +118,7 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     // resident long after the text has gone.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Runtime::focusMoved);
 }
 
 Runtime::~Runtime() = default;
@@ -132,6 +133,7 @@ void Runtime::messageBox(const QString& prompt) {
     box.setPalette(designPalette());
     // No icon anywhere in the box, not even the theme's one on the button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    sendBehind();
     box.exec();
 }
 
@@ -151,6 +153,7 @@ void Runtime::loaded(Window* window) {
 
 void Runtime::unloaded(Window* window) {
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), window), loaded_.end());
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), window), stack_.end());
     if (loaded_.empty() && !ended_) {
         ended_ = true;
         emit finished();
@@ -207,12 +210,85 @@ protected:
     }
     void hideEvent(QHideEvent* event) override {
         owner_.runtime().windowsChanged();
+        owner_.runtime().focusLeft(&owner_);
         QWidget::hideEvent(event);
     }
 
 private:
     Window& owner_;
 };
+
+// Which window is in front, and which has the keyboard: here too.
+Window* Runtime::windowOf(const QWindow* handle) const {
+    if (!handle)
+        return nullptr;
+    for (Window* w : loaded_)
+        if (w->form_->windowHandle() == handle)
+            return w;
+    return nullptr;
+}
+
+void Runtime::focusMoved(QWindow* focus) {
+    if (ended_ || !focus)
+        return;
+    Window* window = windowOf(focus);
+    focused_ = window;
+    if (window && window->opensBehind_) {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            // The box blocks every window: it stays in front and keeps the
+            // keyboard, and the window behind stays behind it.
+            box->raise();
+            box->activateWindow();
+            return;
+        }
+        // Brought forward by the user: in front like any other window.
+        keepBehind(window->form_, false);
+        window->form_->raise();
+        cameForward(window);
+        return;
+    }
+    // Another window of the program, or one of its message boxes.
+    sendBehind();
+    if (window)
+        cameForward(window);
+}
+
+void Runtime::sendBehind() {
+    for (Window* w : loaded_) {
+        if (!w->opensBehind_ || !w->isVisible())
+            continue;
+        keepBehind(w->form_, true);
+        stack_.erase(std::remove(stack_.begin(), stack_.end(), w), stack_.end());
+        stack_.insert(stack_.begin(), w);
+    }
+}
+
+void Runtime::cameForward(Window* window) {
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), window), stack_.end());
+    stack_.push_back(window);
+}
+
+void Runtime::focusLeft(Window* window) {
+    if (ended_ || window != focused_ || handOverDue_)
+        return;
+    handOverDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        handOverDue_ = false;
+        handOverFocus();
+    });
+}
+
+void Runtime::handOverFocus() {
+    // A message box that opened meanwhile has the keyboard to itself.
+    if (ended_ || QApplication::activeModalWidget())
+        return;
+    for (auto w = stack_.rbegin(); w != stack_.rend(); ++w) {
+        if ((*w)->isVisible() && !(*w)->form_->isMinimized()) {
+            (*w)->form_->activateWindow();
+            return;
+        }
+    }
+}
 
 // The keys that open windows: here, where a window's widget is known.
 void Runtime::opensWith(const QKeySequence& key, Window& window) {
@@ -280,10 +356,9 @@ void Window::load() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
         break;
     }
-    if (d.staysBehind)
-        flags |= Qt::WindowStaysOnBottomHint;
     form->setWindowFlags(flags);
     taskbarEntry_ = d.taskbarEntry;
+    opensBehind_ = d.opensBehind;
 
     const QSize client(pixels(d.width), pixels(d.height));
     if (d.border == Border::Sizable)
@@ -313,12 +388,16 @@ void Window::show() {
     if (!form_)
         return;
     const bool wasVisible = form_->isVisible();
+    // It opens in front, above the windows that open behind.
+    if (!opensBehind_)
+        runtime_.sendBehind();
     form_->show();
     if (!wasVisible && !taskbarEntry_)
         leaveOutOfTaskbar(form_);
     if (wasVisible)
         form_->raise();
     form_->activateWindow();
+    runtime_.cameForward(this);
     if (!wasVisible)
         focusFirstControl();
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 class QSvgRenderer;
+class QWindow;
 
 namespace forms {
 
@@ -95,6 +96,25 @@ private:
     void keepOneWithinReach();
     bool reachCheckDue_ = false;
 
+    // The window system gave the keyboard to another window (or to none).
+    void focusMoved(QWindow* focus);
+    // The window of the program whose widget is that window; none for a
+    // message box or a window of another program.
+    Window* windowOf(const QWindow* handle) const;
+    // The windows that open behind the others go under them.
+    void sendBehind();
+    // The window is now in front of the program's other windows.
+    void cameForward(Window* window);
+    // The window that had the keyboard has gone: once events have settled,
+    // the keyboard goes to the window of the program now in front.
+    void focusLeft(Window* window);
+    void handOverFocus();
+    bool handOverDue_ = false;
+    // The shown windows as the program last put them, the front one last.
+    std::vector<Window*> stack_;
+    // The program's window that has the keyboard, or had it last.
+    Window* focused_ = nullptr;
+
     QString title_;
     std::vector<Window*> loaded_;
     bool ended_ = false;
@@ -115,11 +135,15 @@ struct WindowDesign {
     Border border = Border::FixedSingle;
     Placement placement = Placement::CentreScreen;
     bool taskbarEntry = true;
-    bool staysBehind = false; // below every other window, even when clicked
-    QColor foreColor;         // invalid: the window system's default
-    QFont font;               // the window font; default: the system's
-    QKeySequence openingKey;  // shows this window from any window; empty: none
-    ControlDesigns controls;  // every control of the design, once
+    // Opens under the windows shown after it and goes back under them
+    // whenever another window of the program comes forward; brought to the
+    // front itself (a click on it, the window manager's activation) it
+    // stands in front like any other window, unless a message box is open.
+    bool opensBehind = false;
+    QColor foreColor;        // invalid: the window system's default
+    QFont font;              // the window font; default: the system's
+    QKeySequence openingKey; // shows this window from any window; empty: none
+    ControlDesigns controls; // every control of the design, once
 };
 
 class Window {
@@ -195,6 +219,7 @@ private:
     std::vector<QPointer<QWidget>> tabOrder_;
     std::optional<float> top_;
     bool taskbarEntry_ = true;
+    bool opensBehind_ = false;
 };
 
 // A window whose controls are the struct Controls: referring to a control of

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace forms {
@@ -72,7 +73,12 @@ std::optional<QMargins> expectedFrame() {
     return frame;
 }
 
-void leaveOutOfTaskbar(QWidget* window) {
+namespace {
+
+// Adds (1) or removes (0) up to two states of a shown window, as an ordinary
+// application (source 1) asks the window manager for them: a client message
+// to the root window (_NET_WM_STATE).
+void askState(QWidget* window, std::uint32_t action, const char* first, const char* second) {
     if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -82,21 +88,29 @@ void leaveOutOfTaskbar(QWidget* window) {
     const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
 
-    // The window manager's protocol: a client message to the root window,
-    // "add" (1) two states, from an ordinary application (1).
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = atom(connection, "_NET_WM_STATE");
-    message.data.data32[0] = 1;
-    message.data.data32[1] = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    message.data.data32[2] = atom(connection, "_NET_WM_STATE_SKIP_PAGER");
+    message.data.data32[0] = action;
+    message.data.data32[1] = atom(connection, first);
+    message.data.data32[2] = second ? atom(connection, second) : xcb_atom_t(XCB_NONE);
     message.data.data32[3] = 1;
     xcb_send_event(connection, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+} // namespace
+
+void leaveOutOfTaskbar(QWidget* window) {
+    askState(window, 1, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
+void keepBehind(QWidget* window, bool behind) {
+    askState(window, behind ? 1 : 0, "_NET_WM_STATE_BELOW", nullptr);
 }
 
 } // namespace forms

@@ -91,13 +91,16 @@ private slots:
 
     // Its task-bar entry and its place under the others are asked of the
     // window manager, and checked from outside (tests/desktop/stacking.sh).
-    void itIsABorderlessFixedWindowThatStaysBehind() {
+    void itIsABorderlessFixedWindowThatOpensBehind() {
         start().show();
         QVERIFY(QTest::qWaitForWindowActive(start().widget()));
         const Qt::WindowFlags flags = start().widget()->windowFlags();
         QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window); // a tool window stays above
-        QVERIFY(flags.testFlag(Qt::WindowStaysOnBottomHint));
+        // Behind while other windows come forward, never kept at the bottom:
+        // the user brings it to the front to press its buttons.
+        QVERIFY(start().description().opensBehind);
+        QVERIFY(!flags.testFlag(Qt::WindowStaysOnBottomHint));
         QCOMPARE(start().widget()->size(), QSize(646, 397)); // 9690 x 5955 twips
         QCOMPARE(QApplication::focusWidget(), button("Command1"));
     }

@@ -6,7 +6,8 @@
 // what it tells assistive technology: the window's accessible name, and for
 // every text box its accessible name and whether it shows with its window
 // (a box the window keeps hidden is never seen); and the key that opens it,
-// if it has one.
+// if it has one; and the windows its buttons bring up ("opens": button's
+// design name to window's design name), each a window of the program.
 //   window_designs > window_designs.json
 #include "screens/program.h"
 
@@ -68,17 +69,32 @@ int main(int argc, char* argv[]) {
     forms::Runtime runtime(screens::kApplicationTitle);
     screens::Program program(runtime);
 
+    QStringList names;
+    for (const forms::Window* window : program.windows())
+        names << window->designName();
     QJsonObject windows;
     for (forms::Window* window : program.windows()) {
         const forms::WindowDesign design = window->description();
         QJsonObject controls;
-        for (const forms::ControlDesign& control : design.controls)
+        QJsonObject opens;
+        for (const forms::ControlDesign& control : design.controls) {
             controls.insert(QString::fromLatin1(control.name), placeOf(design.controls, control));
+            if (!*control.opens)
+                continue;
+            if (control.kind != forms::Kind::Button ||
+                !names.contains(QLatin1String(control.opens))) {
+                std::fprintf(stderr, "%s.%s opens %s: no button, or no window of the program\n",
+                             qPrintable(window->designName()), control.name, control.opens);
+                return 1;
+            }
+            opens.insert(QString::fromLatin1(control.name), QString::fromLatin1(control.opens));
+        }
         QJsonObject described{{QStringLiteral("title"), design.caption},
                               {QStringLiteral("size"), QJsonArray{design.width, design.height}},
                               {QStringLiteral("controls"), controls},
                               {QStringLiteral("accessibleName"), accessibleName(window->widget())},
-                              {QStringLiteral("boxes"), boxesOf(*window, design)}};
+                              {QStringLiteral("boxes"), boxesOf(*window, design)},
+                              {QStringLiteral("opens"), opens}};
         // The key that opens it from any window, as Qt writes it ("F1",
         // "Ctrl+H"), where it has one.
         if (!design.openingKey.isEmpty())

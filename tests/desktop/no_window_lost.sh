@@ -58,9 +58,10 @@ close_main() { # with its OK button
 
 start="$(wait_window '^Form3$')"
 [[ -n "$start" ]] || fail "the start screen never appeared"
-# The first tick puts it in place, below the other windows.
+# The first tick brings it down from the top of the screen into its place.
 for _ in $(seq 50); do
-    xprop -id "$start" _NET_WM_STATE | grep -q _NET_WM_STATE_BELOW && break
+    eval "$(xdotool getwindowgeometry --shell "$start")"
+    ((Y > 0)) && break
     sleep 0.1
 done
 

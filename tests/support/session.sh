@@ -8,7 +8,7 @@
 #   session_bus "$@"        # when the test needs a bus: runs the script again under its own
 #   session_start           # the plain environment, and the end of everything started
 #   start_x 1280x1024x24    # exports DISPLAY
-#   start_wm openbox        # or mutter
+#   start_wm openbox        # or mutter, or kwin (kwin_x11)
 #   start_weston            # exports WAYLAND_DISPLAY and XWAYLAND_DISPLAY
 #   press WINDOW-ID Form3 Command2   # a click on a control of the window's design
 
@@ -103,7 +103,7 @@ start_x() {
     export DISPLAY=":$(head -n1 "$fifo")"
 }
 
-# start_wm openbox|mutter: a window manager on $DISPLAY, ready when it has
+# start_wm openbox|mutter|kwin: a window manager on $DISPLAY, ready when it has
 # announced itself on the root window.
 start_wm() {
     # Its settings as installed, not the user's.
@@ -113,6 +113,14 @@ start_wm() {
     mutter)
         XDG_CONFIG_HOME="$session_dir/wm-config" GSETTINGS_BACKEND=memory \
             mutter --x11 --replace --sm-disable >"$session_dir/wm.log" 2>&1 &
+        ;;
+    kwin)
+        # Its keys (Alt+F4, Alt+Tab) come from a service the bus starts on
+        # demand, which must find the display.
+        [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] &&
+            dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME="$session_dir/wm-config" QT_QPA_PLATFORM=xcb
+        XDG_CONFIG_HOME="$session_dir/wm-config" QT_QPA_PLATFORM=xcb \
+            kwin_x11 --replace >"$session_dir/wm.log" 2>&1 &
         ;;
     *) session_fail "no window manager $1" ;;
     esac

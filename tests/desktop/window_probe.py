@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""What the desktop tests' scripts ask of the build's window descriptions and
+of the running program, one question a call:
+
+    window_probe.py routes
+        "WINDOW BUTTON OPENED" a line: how each window is reached from the
+        start screen, through the buttons that bring windows up, each window
+        once, in the order they can be opened.
+    window_probe.py is WINDOW WIDTH HEIGHT START-WIDTH
+        ends with 0 when a window of WIDTH x HEIGHT pixels is WINDOW of the
+        design, at the scale the start screen (START-WIDTH pixels wide) shows.
+    window_probe.py free WINDOW X Y W H [X Y W H]...
+        "X Y": a point inside the window of the design WINDOW, which stands at
+        X Y W H on the screen, that no rectangle after it covers (nor the
+        invisible borders a window manager may draw around them) and that
+        lies on none of the window's own controls (a click there presses
+        nothing);
+        ends with 1 when there is none.
+    window_probe.py focused PID
+        the role and name of the object that has the keyboard focus, over
+        AT-SPI, as a screen reader hears it.
+    window_probe.py text PID WINDOW BOX
+        the text of a box of a window, over AT-SPI.
+
+The windows' descriptions are the file named by ARITHMISI_WINDOW_DESIGNS."""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+import places  # noqa: E402
+
+START = "Form3"
+
+
+def routes():
+    designs = places.designs()
+    reached, queue = {START}, [START]
+    while queue:
+        window = queue.pop(0)
+        for button, opened in sorted(designs[window].get("opens", {}).items()):
+            if opened not in reached:
+                reached.add(opened)
+                queue.append(opened)
+                print(window, button, opened)
+
+
+def scale_of(start_width):
+    return start_width / (places.designs()[START]["size"][0] / 15)
+
+
+def is_window(window, width, height, start_width):
+    w, h = places.designs()[window]["size"]
+    scale = scale_of(start_width)
+    return abs(w / 15 * scale - width) <= 2 and abs(h / 15 * scale - height) <= 2
+
+
+def free(window, rect, covers):
+    design = places.designs()[window]
+    x0, y0, width, height = rect
+    design_width, design_height = design["size"]
+    controls = []
+    for left, top, w, h in design["controls"].values():
+        if w and h:
+            controls.append((x0 + left * width / design_width, y0 + top * height / design_height,
+                             w * width / design_width, h * height / design_height))
+
+    def inside(x, y, r, margin=0):
+        return r[0] - margin <= x < r[0] + r[2] + margin and r[1] - margin <= y < r[1] + r[3] + margin
+
+    step = 4
+    for y in range(y0 + 3, y0 + height - 3, step):
+        for x in range(x0 + 3, x0 + width - 3, step):
+            if any(inside(x, y, c, 16) for c in covers) or any(inside(x, y, c, 3) for c in controls):
+                continue
+            return x, y
+    return None
+
+
+def atspi_app(pid):
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from program_atspi import application
+    return application(pid)
+
+
+def focused(pid):
+    import pyatspi
+    from program_atspi import frames, walk
+    app = atspi_app(pid)
+    for frame in frames(app):
+        for node in walk(frame):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return f"{node.getRoleName()}\t{node.name}"
+    return ""
+
+
+def text(pid, window, box):
+    from program_atspi import frames, walk
+    design = places.designs()[window]
+    name = design["boxes"][box]["name"]
+    for frame in frames(atspi_app(pid)):
+        if frame.name != design["accessibleName"]:
+            continue
+        for node in walk(frame):
+            if node.name == name and node.getRoleName() == "text":
+                t = node.queryText()
+                return t.getText(0, t.characterCount)
+    sys.exit(f"no box {box} on a showing {window}")
+
+
+def main(argv):
+    what = argv[1]
+    if what == "routes":
+        routes()
+    elif what == "is":
+        sys.exit(0 if is_window(argv[2], *map(int, argv[3:6])) else 1)
+    elif what == "free":
+        numbers = list(map(int, argv[3:]))
+        rects = [tuple(numbers[i:i + 4]) for i in range(0, len(numbers), 4)]
+        point = free(argv[2], rects[0], rects[1:])
+        if point is None:
+            sys.exit(f"no free point on {argv[2]}")
+        print(round(point[0]), round(point[1]))
+    elif what == "focused":
+        # The focus follows the window manager's activation within moments.
+        pid, found = int(argv[2]), ""
+        for _ in range(3):
+            found = focused(pid)
+            if found:
+                break
+            time.sleep(0.2)
+        print(found)
+    elif what == "text":
+        print(text(int(argv[2]), argv[3], argv[4]))
+    else:
+        sys.exit(f"nothing called {what}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
