@@ -183,6 +183,8 @@ function(add_core_test name)
     include(GoogleTest)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS core)
+    # Each case by its own name (every table of cases names its rows), not
+    # followed by the bytes of its parameters.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS core)
     _arithmisi_join_fast(${name} core)
 endfunction()

@@ -15,10 +15,6 @@ inline std::int16_t DigitValue(char32_t c) {
     return (c >= U'0' && c <= U'9') ? static_cast<std::int16_t>(c - U'0') : std::int16_t{0};
 }
 
-inline bool IsBinaryDigit(char32_t c) {
-    return c == U'0' || c == U'1';
-}
-
 inline bool IsDecimalDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
@@ -35,12 +31,6 @@ inline void AppendNumber(Text& out, std::int64_t value) {
     for (const char* p = buffer; p != end; ++p) {
         out.push_back(static_cast<char32_t>(static_cast<unsigned char>(*p)));
     }
-}
-
-inline Text NumberText(std::int64_t value) {
-    Text out;
-    AppendNumber(out, value);
-    return out;
 }
 
 // Sets `text` to the decimal text of one digit value, without allocating for

@@ -36,8 +36,12 @@ struct ControlDesign {
     Kind kind = Kind::Label;
     Place place;
     const char* parent = ""; // the frame it stands in; empty: the window
-    int tab = 0;             // 1, 2, …: its turn for the Tab key; 0: it takes no focus
-    const char* opens = "";  // a button: the window it brings up (design name); empty: none
+    // 1, 2, …: its turn for the Tab key. 0: no turn. That alone does not keep
+    // the focus off it: a button or a box takes the focus unless the window
+    // turns it off (the design test checks that every control without a turn
+    // takes none).
+    int tab = 0;
+    const char* opens = ""; // a button: the window it brings up (design name); empty: none
 };
 
 using ControlDesigns = std::vector<ControlDesign>;

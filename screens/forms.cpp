@@ -690,6 +690,14 @@ Button::Button(QWidget* parent, const char* name, const QString& caption, Place 
     setDefault(false);
     if (!picture.isEmpty())
         renderer_ = new QSvgRenderer(pictures::path(picture), this);
+    fitCaption();
+}
+
+void Button::fitCaption() {
+    setFont(fittedFont(font(), [this](const QFontMetrics& metrics) {
+        const QRect area = captionRect();
+        return area.contains(metrics.boundingRect(area, textFlags(), text()));
+    }));
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
@@ -728,10 +736,22 @@ int gap() { // between the picture and the caption
 } // namespace
 
 QRect Button::captionRect() const {
+    if (!hasPicture()) {
+        // Where the style's plain push button draws its label.
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
     const QRect inner = rect().adjusted(insetX(), insetY(), -insetX(), -insetY());
-    if (!hasPicture())
-        return inner;
     return inner.adjusted(0, pictureSide() + gap(), 0, 0);
+}
+
+int Button::textFlags() const {
+    // A plain button's label, as the style lays it out: one line, in the
+    // middle.
+    if (!hasPicture())
+        return Qt::AlignCenter | Qt::TextShowMnemonic;
+    return Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 }
 
 namespace {

@@ -9,9 +9,9 @@
 namespace logic {
 namespace {
 
-using testing_support::CaseName;
-using testing_support::DigitsText;
-using testing_support::Repeat;
+using core_testing::CaseName;
+using core_testing::DigitsText;
+using core_testing::Repeat;
 
 struct ComplementCase {
     std::string name;

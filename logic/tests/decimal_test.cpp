@@ -10,8 +10,8 @@
 namespace logic {
 namespace {
 
-using testing_support::CaseName;
-using testing_support::Repeat;
+using core_testing::CaseName;
+using core_testing::Repeat;
 
 struct DecimalCase {
     std::string name;

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace logic::testing_support {
+namespace logic::core_testing {
 
 // The digits of an array from element n down to element 1, as text.
 inline Text DigitsText(const Digits& digits) {
@@ -36,4 +36,4 @@ struct CaseName {
     }
 };
 
-} // namespace logic::testing_support
+} // namespace logic::core_testing

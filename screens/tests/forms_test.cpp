@@ -220,6 +220,59 @@ private slots:
         first->unload();
         QCOMPARE(hints->cursorFlashTime(), blinking);
     }
+
+    // A button without a picture draws its caption on one line, where the
+    // style puts a plain button's label; a caption too wide for that line at
+    // the design's font gets a smaller one, and what is drawn stays inside
+    // the caption's area.
+    void aPlainButtonFitsItsCaptionOnOneLine_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("widthShare"); // of the caption's width at the design's font
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("one word that fits") << QStringLiteral("OK") << 3.0 << false;
+        QTest::newRow("words that fit")
+            << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ") << 1.3 << false;
+        QTest::newRow("words too wide for one line")
+            << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ") << 0.85 << true;
+    }
+    void aPlainButtonFitsItsCaptionOnOneLine() {
+        QFETCH(QString, caption);
+        QFETCH(double, widthShare);
+        QFETCH(bool, shrinks);
+        const QFont font = forms::designFont(9.75);
+        const int advance = QFontMetrics(font).horizontalAdvance(caption);
+        QWidget form;
+        form.resize(800, 200);
+        const double width = (advance * widthShare + 24) * forms::kTwipsPerPixel;
+        auto* button = new forms::Button(&form, "Command1", caption, {0, 0, width, 900}, font);
+        QVERIFY(!(button->textFlags() & Qt::TextWordWrap));
+        QCOMPARE(button->font().pixelSize() < font.pixelSize(), shrinks);
+
+        // What is drawn: the pixels the caption changes, inside its area and
+        // no taller than one line.
+        const QImage drawn = button->grab().toImage();
+        button->setText(QString());
+        const QImage bare = button->grab().toImage();
+        QCOMPARE(drawn.size(), bare.size());
+        QRect ink;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != bare.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        const QRect area = button->captionRect();
+        QVERIFY2(area.contains(ink),
+                 qPrintable(QStringLiteral("drawn at %1,%2 %3x%4, outside %5,%6 %7x%8")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
+        QVERIFY(ink.height() <= button->fontMetrics().height());
+    }
 };
 
 QTEST_MAIN(FormsTest)

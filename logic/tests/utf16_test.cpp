@@ -9,7 +9,7 @@
 namespace logic {
 namespace {
 
-using testing_support::CaseName;
+using core_testing::CaseName;
 
 struct Utf16Case {
     std::string name;
