@@ -55,4 +55,17 @@ QStringList tabOrder(const ControlDesigns& controls);
 // The design names of the controls of one kind, in the design's order.
 QStringList namesOf(const ControlDesigns& controls, Kind kind);
 
+// One window of a program, as far as the routes between windows go.
+struct Reachable {
+    QString name;            // its design name
+    ControlDesigns controls; // its buttons name the windows they open
+    bool openingKey = false; // a key opens it from any window
+};
+
+// What is wrong with the routes between the windows, the first of which is
+// where the program starts: a button that opens a window there is not, a
+// window that neither a route from the first nor a key reaches. Empty when
+// every window can be reached.
+QStringList routeProblems(const std::vector<Reachable>& windows);
+
 } // namespace forms

@@ -31,6 +31,15 @@ Program::~Program() {
         w->reset();
 }
 
+QStringList Program::routeProblems() const {
+    std::vector<forms::Reachable> reachable;
+    for (const forms::Window* w : windows_) {
+        const forms::WindowDesign design = w->description();
+        reachable.push_back({w->designName(), design.controls, !design.openingKey.isEmpty()});
+    }
+    return forms::routeProblems(reachable);
+}
+
 void Program::start() {
     windows_.front()->show();
 }

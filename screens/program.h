@@ -77,6 +77,10 @@ public:
     // The window of class W, with its controls: include W's header.
     template <class W> W& window() const { return static_cast<W&>(windowOf<W>()); }
 
+    // What is wrong with the routes between the windows (forms::routeProblems):
+    // the build and the design test stop on any.
+    QStringList routeProblems() const;
+
 private:
     forms::Runtime& runtime_;
     logic::Module1 state_;

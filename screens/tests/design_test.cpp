@@ -1,10 +1,13 @@
 // Every window builds exactly the controls its description lists, each of the
 // kind it says and at its place (twips as pixels), so that the description
-// the other tests and the random walk read is the window as it stands.
+// the other tests and the random walk read is the window as it stands; the
+// routes the descriptions name reach every window, and each is the way its
+// button really goes.
 #include "tests/support/gui_fixture.h"
 #include "tests/support/twips.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <optional>
@@ -77,6 +80,8 @@ QString misplaced(const forms::ControlDesign& c, QWidget* widget) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<forms::Reachable>)
 
 class DesignTest : public QObject {
     Q_OBJECT
@@ -151,6 +156,85 @@ private slots:
                 }
             }
         }
+    }
+
+    // Made-up programs: what the check of the routes says of each.
+    void theRoutesCheckNamesWhatNoRouteReaches_data() {
+        QTest::addColumn<std::vector<forms::Reachable>>("windows");
+        QTest::addColumn<QStringList>("problems");
+        using K = forms::Kind;
+        const forms::ControlDesigns toB = {
+            {.name = "Command1", .kind = K::Button, .place = {}, .opens = "B"}};
+        const forms::ControlDesigns toC = {
+            {.name = "Command2", .kind = K::Button, .place = {}, .opens = "C"}};
+        const forms::ControlDesigns toX = {
+            {.name = "Command1", .kind = K::Button, .place = {}, .opens = "X"}};
+        const forms::ControlDesigns none = {{.name = "Command1", .kind = K::Button, .place = {}}};
+        QTest::newRow("a chain from the first reaches every window")
+            << std::vector<forms::Reachable>{{"A", toB}, {"B", toC}, {"C", none}} << QStringList{};
+        QTest::newRow("a key reaches a window no button opens, and what it opens")
+            << std::vector<forms::Reachable>{{"A", none}, {"B", toC, true}, {"C", none}}
+            << QStringList{};
+        QTest::newRow("a window that nothing opens")
+            << std::vector<forms::Reachable>{{"A", toB}, {"B", none}, {"C", none}}
+            << QStringList{
+                   QStringLiteral("C: no button opens it and no key, from the start screen on")};
+        QTest::newRow("a window opened only from one that nothing opens")
+            << std::vector<forms::Reachable>{{"A", none}, {"B", toC}, {"C", none}}
+            << QStringList{
+                   QStringLiteral("B: no button opens it and no key, from the start screen on"),
+                   QStringLiteral("C: no button opens it and no key, from the start screen on")};
+        QTest::newRow("a button that opens a window there is not")
+            << std::vector<forms::Reachable>{{"A", toX}}
+            << QStringList{QStringLiteral("A.Command1 opens X, which is no window of the program")};
+    }
+    void theRoutesCheckNamesWhatNoRouteReaches() {
+        QFETCH(std::vector<forms::Reachable>, windows);
+        QFETCH(QStringList, problems);
+        QCOMPARE(forms::routeProblems(windows), problems);
+    }
+
+    void everyWindowOfTheProgramIsReachedByARouteOrAKey() {
+        const QStringList problems = p->program().routeProblems();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Each route, pressed, shows the window it names: with the window's
+    // empty boxes given "1" (an entry every rule takes) and the button
+    // enabled, on a fresh program with the window it opens not loaded.
+    void everyRouteShowsTheWindowItNames() {
+        const std::size_t count = p->program().windows().size();
+        int routes = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const forms::ControlDesign& c :
+                 p->program().windows()[i]->description().controls) {
+                if (!*c.opens)
+                    continue;
+                ++routes;
+                p.emplace();
+                forms::Window& from = *p->program().windows()[i];
+                forms::Window* to = nullptr;
+                for (forms::Window* w : p->program().windows())
+                    if (w->designName() == QLatin1String(c.opens))
+                        to = w;
+                const QString route = from.designName() + QLatin1Char('.') + c.name +
+                                      QStringLiteral(" -> ") + QLatin1String(c.opens);
+                QVERIFY2(to, qPrintable(route));
+                from.show();
+                if (to != &from)
+                    to->unload();
+                for (QLineEdit* box : from.widget()->findChildren<QLineEdit*>())
+                    if (box->text().isEmpty() && !box->isReadOnly())
+                        box->setText(QStringLiteral("1"));
+                auto* button = testing_support::control<QAbstractButton>(from, c.name);
+                QVERIFY2(button, qPrintable(route));
+                button->setEnabled(true);
+                QTest::mouseClick(button, Qt::LeftButton);
+                testing_support::settle();
+                QVERIFY2(to->isVisible(), qPrintable(route + QStringLiteral(": not shown")));
+            }
+        }
+        QVERIFY(routes > 0);
     }
 };
 

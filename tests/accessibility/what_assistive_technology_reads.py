@@ -22,17 +22,15 @@ from program_driver import Atspi, Events, Program, descendants  # noqa: E402
 import places  # noqa: E402
 
 # The windows as this test calls them, by their design names. What each is
-# called, its title and the names of its boxes come from the build's window
-# descriptions, which ask the program itself what it gives assistive
-# technology; the names below that the test looks for are the design's.
+# called, its title, the names of its boxes and the routes between them come
+# from the build's window descriptions, which ask the program itself what it
+# gives assistive technology; the names below that the test looks for are the
+# design's. Every other window of the descriptions goes by its design name
+# and is opened and checked as the others are.
 KEYS = {"start": "Form3", "main": "sarvon", "methods": "Form5", "first": "Form1",
         "second": "Form2", "complement": "sarvon3", "decimal": "dekadikosFrm"}
 DESIGNS = places.designs()
-# A window the walk below does not reach, but which a key opens from any
-# window, is opened by that key and checked as the others are.
-BY_KEY = {d: DESIGNS[d]["openingKey"] for d in DESIGNS
-          if d not in KEYS.values() and "openingKey" in DESIGNS[d]}
-KEYS.update({d: d for d in BY_KEY})
+KEYS.update({d: d for d in DESIGNS if d not in KEYS.values()})
 WINDOWS = {key: (DESIGNS[d]["title"], DESIGNS[d]["accessibleName"]) for key, d in KEYS.items()}
 # The boxes of each window by the names a listener hears, and whether each
 # shows with its window.
@@ -128,8 +126,6 @@ def every_box(window):
 
 
 def check_windows(program):
-    check(sorted(KEYS.values()) == sorted(DESIGNS),
-          f"the windows of the descriptions: {sorted(DESIGNS)}, the test knows {sorted(KEYS.values())}")
     seen = {}
     for key, (title, name) in WINDOWS.items():
         window = program.window(name)
@@ -223,33 +219,32 @@ def decimal(program, run):
     program.focus_on(DECIMAL)
 
 
-def xdotool_key(key):
-    """A key as Qt writes it ("F1", "Ctrl+Shift+H") as xdotool names it."""
-    names = {"Ctrl": "ctrl", "Shift": "shift", "Alt": "alt", "Meta": "super"}
-    parts = key.split("+")
-    return "+".join([names.get(p, p) for p in parts[:-1]] + [parts[-1]])
+def open_every_window(program, run, start):
+    """Every window, opened by the route or the key its description names:
+    the start screen's buttons by the keyboard, the others pressed. The main
+    screen converts the entry as soon as it is open (its methods button waits
+    for a conversion), the decimal screen its number."""
+    opened = {places.start(): start}
+    for design, how in places.routes():
+        if "key" in how:
+            program.keys(places.xdotool_key(how["key"]))
+        elif how["from"] == places.start():
+            program.focus_on(how["name"])
+            program.keys("space")
+        else:
+            program.press(program.child(opened[how["from"]], how["name"], Atspi.Role.PUSH_BUTTON))
+        opened[design] = program.window(DESIGNS[design]["accessibleName"])
+        if design == KEYS["main"]:
+            convert(program, run)
+        elif design == KEYS["decimal"]:
+            decimal(program, run)
 
 
 def one_run(argv, run, first):
     with PrivateDesktop() as desktop:
         program = Program(desktop, argv)
         start = program.window(WINDOWS["start"][1])
-        program.focus_on("ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ")
-        program.keys("space")
-        main = convert(program, run)
-        program.press(program.child(main, "ΣΥΜΠΛΗΡΩΜΑ", Atspi.Role.PUSH_BUTTON))
-        program.press(program.child(main, "ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΡΟΠΗ",
-                                    Atspi.Role.PUSH_BUTTON))
-        methods = program.window(WINDOWS["methods"][1])
-        program.press(program.child(methods, "1os ΤΡΟΠΟΣ ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ  ", Atspi.Role.PUSH_BUTTON))
-        program.press(program.child(methods, "2οs ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ",
-                                    Atspi.Role.PUSH_BUTTON))
-        program.press(program.child(main, "MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ",
-                                    Atspi.Role.PUSH_BUTTON))
-        decimal(program, run)
-        for design, key in BY_KEY.items():
-            program.keys(xdotool_key(key))
-            program.window(WINDOWS[design][1])
+        open_every_window(program, run, start)
         windows = check_windows(program)
         if first:
             check_pictures(windows)

@@ -1,13 +1,17 @@
 // Writes every window's description as JSON, for the tests that drive the
 // real program from outside and cannot read the windows' code: each window
-// by its design name, with its title, its client size and every control's
+// by its design name, with its place in the program's list ("order", the
+// start screen 0), its title, its client size and every control's
 // place in twips, relative to the window (a control inside a frame has the
 // frame's place added). Each window is also loaded (offscreen) and asked
 // what it tells assistive technology: the window's accessible name, and for
 // every text box its accessible name and whether it shows with its window
-// (a box the window keeps hidden is never seen); and the key that opens it,
-// if it has one; and the windows its buttons bring up ("opens": button's
-// design name to window's design name), each a window of the program.
+// (a box the window keeps hidden is never seen), for every button the name a
+// screen reader gives it ("buttons"); and the key that opens it, if it has
+// one; and the windows its buttons bring up ("opens": button's design name to
+// window's design name), each a window of the program. A window that no
+// route from the start screen and no key reaches stops it, and the build
+// with it.
 //   window_designs > window_designs.json
 #include "screens/program.h"
 
@@ -61,6 +65,14 @@ QJsonObject boxesOf(forms::Window& window, const forms::WindowDesign& design) {
     return boxes;
 }
 
+// Every button by its design name: the name a screen reader gives it.
+QJsonObject buttonsOf(forms::Window& window, const forms::WindowDesign& design) {
+    QJsonObject buttons;
+    for (const QString& name : forms::namesOf(design.controls, forms::Kind::Button))
+        buttons.insert(name, accessibleName(window.widget()->findChild<QWidget*>(name)));
+    return buttons;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,10 +81,18 @@ int main(int argc, char* argv[]) {
     forms::Runtime runtime(screens::kApplicationTitle);
     screens::Program program(runtime);
 
+    const QStringList problems = program.routeProblems();
+    if (!problems.isEmpty()) {
+        std::fprintf(stderr, "the routes between the windows:\n  %s\n",
+                     qPrintable(problems.join(QStringLiteral("\n  "))));
+        return 1;
+    }
+
     QStringList names;
     for (const forms::Window* window : program.windows())
         names << window->designName();
     QJsonObject windows;
+    int order = 0;
     for (forms::Window* window : program.windows()) {
         const forms::WindowDesign design = window->description();
         QJsonObject controls;
@@ -89,11 +109,13 @@ int main(int argc, char* argv[]) {
             }
             opens.insert(QString::fromLatin1(control.name), QString::fromLatin1(control.opens));
         }
-        QJsonObject described{{QStringLiteral("title"), design.caption},
+        QJsonObject described{{QStringLiteral("order"), order++},
+                              {QStringLiteral("title"), design.caption},
                               {QStringLiteral("size"), QJsonArray{design.width, design.height}},
                               {QStringLiteral("controls"), controls},
                               {QStringLiteral("accessibleName"), accessibleName(window->widget())},
                               {QStringLiteral("boxes"), boxesOf(*window, design)},
+                              {QStringLiteral("buttons"), buttonsOf(*window, design)},
                               {QStringLiteral("opens"), opens}};
         // The key that opens it from any window, as Qt writes it ("F1",
         // "Ctrl+H"), where it has one.

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
-"""Opens every window of the running program through AT-SPI (the start
-button, a conversion with its three explanations, the methods menu and its
-two methods, the complement and the decimal screens), then checks from
-outside that
+"""Opens every window of the running program through AT-SPI, each by the
+route or the key its description names (tests/x11/places.py; the main
+screen converts an entry with its three explanations as soon as it is open,
+so that its methods button works), then checks from outside that
   - every window, its frame included (_NET_FRAME_EXTENTS), lies inside the
     root window, and
   - every control of every window lies inside its window.
 
     fits_screen.py PID
 Ends with 1 and says what is outside, or what could not be opened."""
+import os
 import subprocess
 import sys
 import time
@@ -17,13 +18,20 @@ import pyatspi
 
 from program_atspi import application, frames, gone, press, showing, walk
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+import places  # noqa: E402
+
 pid = int(sys.argv[1])
 problems = []
 
 
-def button(app, prefix):
+def button(app, prefix, window=None):
+    """The showing, enabled button whose name begins with prefix, on the
+    window of that accessible name or on any."""
     for _ in range(100):
         for frame in frames(app):
+            if window is not None and frame.name != window:
+                continue
             for node in walk(frame):
                 if (node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.startswith(prefix)
                         and showing(node) and node.getState().contains(pyatspi.STATE_ENABLED)):
@@ -41,43 +49,44 @@ def wait_frames(app, count):
                                                     [f.name for f in frames(app)]))
 
 
+def convert():
+    """A conversion on the main screen, its three explanations answered."""
+    entry = None
+    for frame in frames(app):
+        for node in walk(frame):
+            if node.getRole() == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_EDITABLE):
+                entry = entry or node
+    if entry is None:
+        sys.exit("the main screen has no entry box")
+    entry.queryEditableText().setTextContents("101")
+    press(button(app, "ΜΕΤΑΤΡΟΠΗ ΣΕ"))
+    for n in range(3):  # the three explanations, each a box with one button
+        wait_frames(app, 3)
+        box = [f for f in frames(app) if f.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
+        target = box[0] if box else frames(app)[-1]
+        ok = [b for b in walk(target) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        if not ok:
+            sys.exit("explanation %d has no button" % (n + 1))
+        press(ok[0])
+        # The next explanation follows at once; this one is gone first.
+        for _ in range(50):
+            if gone(target):
+                break
+            time.sleep(0.1)
+        else:
+            sys.exit("explanation %d stays after its button" % (n + 1))
+
+
+designs = places.designs()
 app = application(pid)
-press(button(app, "ΕΚΚΙΝΗΣΗ"))
-wait_frames(app, 2)
-entry = None
-for frame in frames(app):
-    for node in walk(frame):
-        if node.getRole() == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_EDITABLE):
-            entry = entry or node
-if entry is None:
-    sys.exit("the main screen has no entry box")
-entry.queryEditableText().setTextContents("101")
-press(button(app, "ΜΕΤΑΤΡΟΠΗ ΣΕ"))
-for n in range(3):  # the three explanations, each a box with one button
-    wait_frames(app, 3)
-    box = [f for f in frames(app) if f.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)]
-    target = box[0] if box else frames(app)[-1]
-    ok = [b for b in walk(target) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    if not ok:
-        sys.exit("explanation %d has no button" % (n + 1))
-    press(ok[0])
-    # The next explanation follows at once; this one is gone first.
-    for _ in range(50):
-        if gone(target):
-            break
-        time.sleep(0.1)
+for opened, (design, how) in enumerate(places.routes(), start=2):
+    if "key" in how:
+        subprocess.run(["xdotool", "key", places.xdotool_key(how["key"])], check=True)
     else:
-        sys.exit("explanation %d stays after its button" % (n + 1))
-press(button(app, "ΠΑΡΟΥΣΙΑΣΗ"))
-wait_frames(app, 3)
-press(button(app, "ΣΥΜΠΛΗΡΩΜΑ"))
-wait_frames(app, 4)
-press(button(app, "MEΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ"))
-wait_frames(app, 5)
-press(button(app, "1os"))
-wait_frames(app, 6)
-press(button(app, "2οs"))
-wait_frames(app, 7)
+        press(button(app, how["name"], designs[how["from"]]["accessibleName"]))
+    wait_frames(app, opened)
+    if design == "sarvon":
+        convert()
 time.sleep(0.5)  # every window placed
 
 # Every control inside its window (screen coordinates, the window's inside).
@@ -131,7 +140,7 @@ for w in clients:
             w, name, fx, fy, fw, fh, rw, rh))
     else:
         print("window %s: frame %d,%d %dx%d inside %dx%d" % (name, fx, fy, fw, fh, rw, rh))
-if checked < 7:
+if checked < len(designs):
     problems.append("only %d windows of the program on the screen" % checked)
 
 if problems:

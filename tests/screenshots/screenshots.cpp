@@ -1,5 +1,8 @@
-// Drives the program through its seven windows with sample entries and saves
-// what is on the screen for each one, for the README and for looking at.
+// Drives the program through its windows with sample entries and saves what
+// is on the screen for each one, for the README and for looking at. A window
+// the sample steps do not show is opened by the route or the key its
+// description names, and saved as it first appears; one that cannot be
+// reached so fails the run.
 //   screenshots OUTPUT-DIR
 // Run on a real display (scripts/screenshots.sh runs it under Xvfb).
 #include "tests/support/gui_fixture.h"
@@ -15,11 +18,13 @@
 #include <QTest>
 
 #include <cstdio>
+#include <set>
 
 namespace {
 
 QString outputDir;
 bool ok = true;
+std::set<QString> saved; // the design names of the windows saved
 
 void save(QWidget* window, const QString& name) {
     QTest::qWait(150); // let the window system draw it
@@ -37,6 +42,33 @@ void save(QWidget* window, const QString& name) {
 
 void save(forms::Window& window) {
     save(window.widget(), window.designName());
+    saved.insert(window.designName());
+}
+
+// Shows `window` by a button of a window on the screen that opens it, or by
+// its key; false when neither does.
+bool open(screens::Program& program, forms::Window& window) {
+    for (forms::Window* from : program.windows()) {
+        if (!from->isVisible())
+            continue;
+        for (const forms::ControlDesign& c : from->description().controls) {
+            if (window.designName() != QLatin1String(c.opens))
+                continue;
+            auto* button = testing_support::control<QAbstractButton>(*from, c.name);
+            if (!button || !button->isEnabled())
+                continue;
+            testing_support::Page::click(button);
+            testing_support::settle();
+            if (window.isVisible())
+                return true;
+        }
+    }
+    const QKeySequence key = window.description().openingKey;
+    if (!key.isEmpty() && QApplication::focusWidget()) {
+        QTest::keySequence(QApplication::focusWidget(), key);
+        testing_support::settle();
+    }
+    return window.isVisible();
 }
 
 } // namespace
@@ -85,6 +117,22 @@ int main(int argc, char* argv[]) {
     decimal.enter(QStringLiteral("1234"));
     decimal.convert();
     save(decimal.window());
+
+    // The windows the steps above leave out, by their routes.
+    for (bool more = true; more;) {
+        more = false;
+        for (forms::Window* window : run.program().windows())
+            if (!saved.count(window->designName()) && open(run.program(), *window)) {
+                save(*window);
+                more = true;
+            }
+    }
+    for (forms::Window* window : run.program().windows())
+        if (!saved.count(window->designName())) {
+            std::fprintf(stderr, "%s: no route or key from the windows on the screen opens it\n",
+                         qPrintable(window->designName()));
+            ok = false;
+        }
 
     // Every box the steps raised came as armed, and no other.
     if (!run.boxes().satisfied()) {

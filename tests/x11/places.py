@@ -68,6 +68,52 @@ def __getattr__(name):
     return tuple(design["controls"][control])
 
 
+def start():
+    """The design name of the window the program starts on."""
+    return min(designs(), key=lambda name: designs()[name]["order"])
+
+
+def routes():
+    """How every window is reached, in the order a walk from the start
+    screen meets them: (window, how) pairs, `how` being the route that opens
+    it from a window met before (its "button" by design name, the "name" a
+    screen reader gives that button, and "from", the window it stands on;
+    a window's buttons in the order of their names) or {"key": K} for
+    a window that a key (as Qt writes it: "F1", "Ctrl+H") opens from any
+    window. A window the walk cannot reach is an error, as the build makes
+    it."""
+    met = [start()]
+    ways = []
+    keyed = sorted((d for d in designs() if "openingKey" in designs()[d]),
+                   key=lambda d: designs()[d]["order"])
+    at = 0
+    while True:
+        while at < len(met):
+            here = designs()[met[at]]
+            for button, opened in sorted(here["opens"].items()):
+                if opened not in met:
+                    met.append(opened)
+                    ways.append((opened, {"button": button, "name": here["buttons"][button],
+                                          "from": met[at]}))
+            at += 1
+        unmet = [d for d in keyed if d not in met]
+        if not unmet:
+            break
+        met.append(unmet[0])
+        ways.append((unmet[0], {"key": designs()[unmet[0]]["openingKey"]}))
+    missing = sorted(set(designs()) - set(met))
+    if missing:
+        raise RuntimeError("no route and no key reaches %s" % ", ".join(missing))
+    return ways
+
+
+def xdotool_key(key):
+    """A key as Qt writes it ("F1", "Ctrl+Shift+H") as xdotool names it."""
+    names = {"Ctrl": "ctrl", "Shift": "shift", "Alt": "alt", "Meta": "super"}
+    parts = key.split("+")
+    return "+".join([names.get(p, p) for p in parts[:-1]] + [parts[-1]])
+
+
 def middle(window, control, width, height):
     """The middle of a control of a window's design, in pixels inside the
     window as it is on the screen (client size width x height)."""
@@ -80,8 +126,17 @@ def middle(window, control, width, height):
 
 if __name__ == "__main__":
     # places.py WINDOW CONTROL WIDTH HEIGHT: "X Y", for the shell tests
-    # (tests/support/session.sh, press).
+    # (tests/support/session.sh, press); places.py --routes: one line per
+    # window after the start screen, "WINDOW FROM BUTTON" or "WINDOW key KEY"
+    # (the key as xdotool names it).
     import sys
 
-    x, y = middle(sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
-    print(x, y)
+    if sys.argv[1] == "--routes":
+        for window, how in routes():
+            if "key" in how:
+                print(window, "key", xdotool_key(how["key"]))
+            else:
+                print(window, how["from"], how["button"])
+    else:
+        x, y = middle(sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]))
+        print(x, y)
