@@ -1,11 +1,14 @@
 // Starts the program on its title screen; it ends from the exit button, or
 // when no window is loaded any more.
+#include "app/command_line.h"
+#include "app/language.h"
 #include "pictures/pictures.h"
 #include "platform/startup.h"
 #include "screens/placement.h"
 #include "screens/program.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +71,8 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = command_line::answer(argc, argv))
+        return *status;
     std::string platform;
     if (const std::optional<int> status = startup::prepare(argc, argv, platform))
         return *status;
@@ -75,6 +80,9 @@ int main(int argc, char* argv[]) {
     auto watch = std::make_unique<PlatformStartWatch>(platform);
     QApplication app(argc, argv);
     watch.reset();
+    language::install(QLocale::system());
+    if (const std::optional<int> status = command_line::refuseTheRest(QApplication::arguments()))
+        return *status;
 
     QApplication::setApplicationName(QStringLiteral("arithmisi"));
     QApplication::setDesktopFileName(QStringLiteral("gr.arithmisi.Arithmisi"));

@@ -88,10 +88,17 @@ for soname in $needed; do
     grep -qx "$owner" <<<"$depends" || fail "Depends lacks $owner (for $soname): $(field Depends)"
     echo "$soname: $owner"
 done
-# What the program needs without linking it: the SVG plugins (in libqt6svg6,
-# which it links too) and the font its windows ask for.
-grep -qx libqt6svg6 <<<"$depends" || grep -qx libqt6svg6t64 <<<"$depends" ||
-    fail "Depends lacks libqt6svg6: $(field Depends)"
+# What the program needs without linking it: the SVG plugins Qt loads to
+# draw every picture (in libqt6svg6 on Debian 12, in a package of their own
+# later), here as the package of this system that holds them, perhaps as one
+# of alternatives; and the font its windows ask for.
+alternatives=$(field Depends | tr ',|' '\n\n' | sed -e 's/^ *//' -e 's/ .*//')
+for plugin in iconengines/libqsvgicon.so imageformats/libqsvg.so; do
+    owner=$(dpkg -S "*/plugins/$plugin" | sed -n '1s/:.*//p')
+    [[ -n "$owner" ]] || fail "no package of this system holds the Qt plugin $plugin"
+    grep -qx "$owner" <<<"$alternatives" || fail "Depends lacks $owner (for $plugin): $(field Depends)"
+    echo "$plugin: $owner"
+done
 grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation2: $(field Depends)"
 
 echo "== hardening"
