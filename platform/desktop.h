@@ -20,6 +20,13 @@ void leaveOutOfTaskbar(QWidget* window);
 // (_NET_WM_STATE_BELOW on X11). Nothing elsewhere.
 void keepBehind(QWidget* window, bool behind);
 
+// The window manager puts windows where it sees fit and announces no work
+// area: it honours no place asked after a window is shown, and the program
+// cannot know what its panels cover, so windows are left for it to place
+// (on X11: a window manager that announces no _NET_WORKAREA, as weston's
+// own does under XWayland). False elsewhere.
+bool windowManagerPlacesWindows();
+
 // The frame the window manager will draw around a window with a title bar,
 // asked before any window is shown (_NET_REQUEST_FRAME_EXTENTS on X11);
 // nothing when there is no window manager, it does not answer within a

@@ -366,7 +366,7 @@ void Window::load() {
     else
         form->setFixedSize(client);
 
-    if (d.placement == Placement::CentreScreen) {
+    if (d.placement == Placement::CentreScreen && !windowManagerPlacesWindows()) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QMargins frame = frameOf(*form);
         const QPoint centred = screen.center() - QPoint(client.width() / 2, client.height() / 2);
@@ -466,7 +466,7 @@ void Window::setTop(float twips) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint at = placeInside(QPoint(form_->x(), pixels(twips)),
                                   form_->size().grownBy(frameOf(*form_)), screen);
-    if (form_->pos() != at)
+    if (form_->pos() != at && !windowManagerPlacesWindows())
         form_->move(at);
 }
 

@@ -13,6 +13,12 @@
 namespace forms {
 
 namespace {
+// Room that a window manager which places windows itself and announces no
+// work area keeps for itself: a panel across the screen (24 to 48 pixels on
+// common desktops, 32 on weston's) and, where a window with its frame does
+// not fit in what is left, the shadows weston's frames carry (32 pixels each
+// side), which it keeps inside the screen too.
+constexpr QSize kUnannouncedRoom(64, 96);
 double scale_ = 1.0;
 std::optional<QMargins> frame_; // the window manager's, once asked
 } // namespace
@@ -58,8 +64,10 @@ void fitToScreen(const std::vector<Window*>& windows) {
         clients.emplace_back(d.width, d.height);
         framed = framed || d.border != Border::None;
     }
-    setDesignScale(fittingScale(clients, screen->availableGeometry().size(),
-                                framed ? frameAllowance() : QMargins()));
+    QSize area = screen->availableGeometry().size();
+    if (windowManagerPlacesWindows())
+        area -= kUnannouncedRoom;
+    setDesignScale(fittingScale(clients, area, framed ? frameAllowance() : QMargins()));
 }
 
 QPoint placeInside(QPoint wanted, QSize frame, const QRect& area) {

@@ -7,6 +7,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -104,6 +105,35 @@ void askState(QWidget* window, std::uint32_t action, const char* first, const ch
 }
 
 } // namespace
+
+bool windowManagerPlacesWindows() {
+    static const bool places = [] {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return false;
+        auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = native ? native->connection() : nullptr;
+        if (!c)
+            return false;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const Owned<xcb_get_property_reply_t> wm(
+            xcb_get_property_reply(c,
+                                   xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"),
+                                                    XCB_ATOM_WINDOW, 0, 1),
+                                   nullptr));
+        if (!wm || xcb_get_property_value_length(wm.get()) <= 0)
+            return false; // no window manager, or one that speaks no EWMH: it moves nothing
+        const Owned<xcb_get_property_reply_t> supported(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+            nullptr));
+        if (!supported)
+            return false;
+        const xcb_atom_t workarea = atom(c, "_NET_WORKAREA");
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+        const int count = xcb_get_property_value_length(supported.get()) / 4;
+        return std::find(atoms, atoms + count, workarea) == atoms + count;
+    }();
+    return places;
+}
 
 void leaveOutOfTaskbar(QWidget* window) {
     askState(window, 1, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");

@@ -2,9 +2,10 @@
 # The program in a Wayland session (weston on its headless backend, with
 # XWayland), started as a user starts it, with no platform chosen:
 #   - with DISPLAY and WAYLAND_DISPLAY both set it runs on X: its windows are
-#     X windows on XWayland that ask for the design's places (the start
-#     screen centred across at 180 pixels from the top, the main screen
-#     centred across, and down as far as its frame leaves room for);
+#     X windows on XWayland, and every window and message box, each reached
+#     as a student reaches it, lies wholly inside the part of the screen that
+#     weston's panel leaves free (weston places them itself, and honours no
+#     place a window asks for once it is shown);
 #   - with DISPLAY unset it runs on Wayland itself, and its start button,
 #     pressed through AT-SPI, opens the main screen.
 # Either way its exit button, pressed the same way, ends it with 0.
@@ -15,6 +16,7 @@ session_bus "$@"
 session_start
 program="$1"
 press="$(dirname "$0")/press.py"
+probe="$(dirname "$0")/window_probe.py"
 fail() { session_fail "$@"; }
 start_weston
 # A Wayland session, as the desktop announces it (Qt would go to Wayland).
@@ -25,30 +27,52 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start="ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ"
 leave="ΕΞΟΔΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ"
 
-asked_place() { # WINDOW: where the window asks to be, "X Y"
-    DISPLAY="$XWAYLAND_DISPLAY" xprop -id "$1" WM_NORMAL_HINTS |
-        sed -n 's/.*specified location: \([-0-9]*\), \([-0-9]*\).*/\1 \2/p'
+# Weston's own window manager announces no work area and places windows
+# itself; its panel, 32 pixels across the top of the screen (weston's
+# desktop shell), is the part of the screen it keeps. The program's windows
+# and boxes, each shown as weston draws it (its frame window less the shadow
+# it draws around every window, as wide as the frameless start screen's),
+# lie wholly inside the rest.
+panel=32
+geometry() { # WINDOW: "X Y W H" on the screen
+    DISPLAY="$XWAYLAND_DISPLAY" xwininfo -id "$1" |
+        awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width/{w=$NF} /Height/{h=$NF} END{print x, y, w, h}'
 }
-asks_for() { # X Y WANT-X WANT-Y EXACT-TOP
-    [[ -n "$1" && -n "$2" ]] || return 1
-    (($1 - $3 <= 1 && $3 - $1 <= 1)) || return 1
-    if [[ -n "$5" ]]; then ((${2} == $4)); else ((${2} >= 0 && ${2} <= $4)); fi
+frame_window() { # WINDOW: the frame weston's window manager put it in
+    DISPLAY="$XWAYLAND_DISPLAY" xwininfo -children -id "$1" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'
 }
-check_centred() { # WHAT WINDOW WIDTH HEIGHT [TOP]: asks for its design place
-    # (without TOP: centred down, or higher where its frame needs the room)
-    local place x y want_x want_y
-    read -r screen_w screen_h < <(DISPLAY="$XWAYLAND_DISPLAY" xdotool getdisplaygeometry)
-    want_x=$(((screen_w - $3) / 2))
-    want_y="${5:-$(((screen_h - $4) / 2))}"
-    for _ in $(seq 50); do
-        place="$(asked_place "$2")"
-        read -r x y <<<"$place"
-        asks_for "$x" "$y" "$want_x" "$want_y" "${5:-}" && break
+inside() { # WINDOW: sets x y w h to where it shows; true when inside
+    read -r x y w h < <(geometry "$(frame_window "$1")")
+    ((x += shadow, y += shadow, w -= 2 * shadow, h -= 2 * shadow))
+    ((x >= 0 && y >= panel && x + w <= sw && y + h <= sh))
+}
+check_inside() { # WHAT WINDOW
+    local x y w h sw sh
+    read -r sw sh < <(DISPLAY="$XWAYLAND_DISPLAY" xdotool getdisplaygeometry)
+    # A frame stands at the screen's corner until weston has placed it.
+    for _ in $(seq 15); do
+        [[ "$(geometry "$(frame_window "$2")" | cut -d' ' -f1-2)" != "0 0" ]] && break
         sleep 0.1
     done
-    asks_for "$x" "$y" "$want_x" "$want_y" "${5:-}" ||
-        fail "on X: the $1 asks for ${place:-no place}, not $want_x $want_y"
-    echo "on X: the $1 asks for $x,$y on a ${screen_w}x${screen_h} screen"
+    inside "$2" ||
+        fail "on X: the $1 lies at ${x},${y} ${w}x${h}, outside the ${sw}x$((sh - panel)) under weston's panel"
+    echo "on X: the $1 lies at ${x},${y} ${w}x${h}, inside the ${sw}x$((sh - panel)) under weston's panel"
+}
+x_windows() { # the program's X windows on the screen, one a line (not the frames around them)
+    local w
+    for w in $(DISPLAY="$XWAYLAND_DISPLAY" xdotool search --onlyvisible --pid "$pid" '' 2>/dev/null); do
+        DISPLAY="$XWAYLAND_DISPLAY" xprop -id "$w" WM_CLASS 2>/dev/null | grep -q '=' && echo "$w"
+    done | sort
+}
+new_x_window() { # the program's X window that was not there before ($known)
+    local w
+    for _ in $(seq 50); do
+        for w in $(x_windows); do
+            grep -qx "$w" <<<"$known" || { echo "$w"; return 0; }
+        done
+        sleep 0.1
+    done
+    fail "on X: $1 never showed"
 }
 
 # --- both displays: X -----------------------------------------------------
@@ -57,16 +81,40 @@ pid=$!
 session_pids+=("$pid")
 form3=""
 for _ in $(seq 100); do
-    form3="$(DISPLAY="$XWAYLAND_DISPLAY" xdotool search --name '^Form3$' 2>/dev/null | head -n1 || true)"
+    form3="$(DISPLAY="$XWAYLAND_DISPLAY" xdotool search --onlyvisible --name '^Form3$' 2>/dev/null | head -n1 || true)"
     [[ -n "$form3" ]] && break
     sleep 0.1
 done
 [[ -n "$form3" ]] || fail "with DISPLAY set the start screen is no X window"
-check_centred "start screen" "$form3" 646 397 180
+read -r _ _ start_width _ < <(geometry "$form3")
+read -r _ _ framed_width _ < <(geometry "$(frame_window "$form3")")
+shadow=$(((framed_width - start_width) / 2))
+check_inside "start screen" "$form3"
+known="$(x_windows)"
 /usr/bin/python3 "$press" "$pid" "$start" --opens || fail "on X: the start button did not open the main screen"
-main="$(DISPLAY="$XWAYLAND_DISPLAY" xdotool search --name '^Form2$' 2>/dev/null | head -n1 || true)"
-[[ -n "$main" ]] || fail "on X: the main screen is no X window"
-check_centred "main screen" "$main" 534 591
+main="$(new_x_window "the main screen")"
+known+=$'\n'"$main"
+check_inside "main screen" "$main"
+# A conversion: its explanations, each a message box.
+/usr/bin/python3 "$probe" type "$pid" sarvon Text1 101
+/usr/bin/python3 "$probe" press "$pid" sarvon Command1
+for n in 1 2 3; do
+    box="$(new_x_window "explanation $n")"
+    check_inside "explanation $n" "$box"
+    /usr/bin/python3 "$probe" answer "$pid" || fail "on X: explanation $n could not be answered"
+    for _ in $(seq 50); do
+        x_windows | grep -qx "$box" || break
+        sleep 0.1
+    done
+done
+# Every other window, each through the button that brings it up.
+while read -r from button to; do
+    [[ "$from" == Form3 ]] && continue
+    /usr/bin/python3 "$probe" press "$pid" "$from" "$button"
+    w="$(new_x_window "$to")"
+    known+=$'\n'"$w"
+    check_inside "$to" "$w"
+done < <(/usr/bin/python3 "$probe" routes)
 /usr/bin/python3 "$press" "$pid" "$leave"
 wait_exit "$pid"
 [[ "$exit_status" == 0 ]] || fail "on X: the program ended with status $exit_status after the exit button"

@@ -21,6 +21,13 @@ of the running program, one question a call:
         AT-SPI, as a screen reader hears it.
     window_probe.py text PID WINDOW BOX
         the text of a box of a window, over AT-SPI.
+    window_probe.py press PID WINDOW CONTROL
+        presses the button at that control's place of the design on the
+        showing WINDOW, over AT-SPI, as an assistive tool would.
+    window_probe.py type PID WINDOW BOX TEXT
+        sets the text of a box of a window, over AT-SPI.
+    window_probe.py answer PID
+        presses the button of the program's message box once it shows.
 
 The windows' descriptions are the file named by ARITHMISI_WINDOW_DESIGNS."""
 import os
@@ -108,6 +115,55 @@ def text(pid, window, box):
     sys.exit(f"no box {box} on a showing {window}")
 
 
+def frame_of(pid, window):
+    from program_atspi import frames
+    design = places.designs()[window]
+    for _ in range(50):
+        for frame in frames(atspi_app(pid)):
+            if frame.name == design["accessibleName"]:
+                return frame
+        time.sleep(0.1)
+    sys.exit(f"no showing {window}")
+
+
+def press_control(pid, window, control):
+    import pyatspi
+    from program_atspi import press, walk
+    frame = frame_of(pid, window)
+    origin = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = places.middle(window, control, origin.width, origin.height)
+    for node in walk(frame):
+        if node.getRoleName() != "push button":
+            continue
+        e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if e.x <= origin.x + x < e.x + e.width and e.y <= origin.y + y < e.y + e.height:
+            press(node)
+            return
+    sys.exit(f"no button at {window}.{control}")
+
+
+def type_into(pid, window, box, value):
+    from program_atspi import walk
+    name = places.designs()[window]["boxes"][box]["name"]
+    for node in walk(frame_of(pid, window)):
+        if node.name == name and node.getRoleName() == "text":
+            node.queryEditableText().setTextContents(value)
+            return
+    sys.exit(f"no box {box} on {window}")
+
+
+def answer(pid):
+    import pyatspi
+    from program_atspi import frames, press, walk
+    for _ in range(50):
+        for frame in frames(atspi_app(pid)):
+            if frame.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+                press(next(n for n in walk(frame) if n.getRoleName() == "push button"))
+                return
+        time.sleep(0.1)
+    sys.exit("no message box showed")
+
+
 def main(argv):
     what = argv[1]
     if what == "routes":
@@ -132,6 +188,12 @@ def main(argv):
         print(found)
     elif what == "text":
         print(text(int(argv[2]), argv[3], argv[4]))
+    elif what == "press":
+        press_control(int(argv[2]), argv[3], argv[4])
+    elif what == "type":
+        type_into(int(argv[2]), argv[3], argv[4], argv[5])
+    elif what == "answer":
+        answer(int(argv[2]))
     else:
         sys.exit(f"nothing called {what}")
 
