@@ -25,6 +25,7 @@ session_start
 wm="$1"
 program="$2"
 probe="$(dirname "$0")/window_probe.py"
+places="$(dirname "$0")/../x11/places.py"
 fail() { session_fail "$wm: $*"; }
 start_x 1280x1024x24
 start_wm "$wm"
@@ -157,12 +158,16 @@ opened() {
 }
 # open_every_window: each window of the descriptions, through its route.
 open_every_window() {
-    local from button to
-    while read -r from button to; do
+    local to from button
+    while read -r to from button; do
         [[ -n "${windows[$to]:-}" ]] && continue
-        click "${windows[$from]}" "$from" "$button"
+        if [[ "$from" == key ]]; then
+            xdotool key "$button"
+        else
+            click "${windows[$from]}" "$from" "$button"
+        fi
         opened "$to"
-    done < <(/usr/bin/python3 "$probe" routes)
+    done < <(/usr/bin/python3 "$places" --routes)
 }
 settled() { (($(client_rect "$start" | cut -d' ' -f2) > 0)); }
 # start_program: the program, its start screen settled in place.

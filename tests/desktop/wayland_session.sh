@@ -17,6 +17,7 @@ session_start
 program="$1"
 press="$(dirname "$0")/press.py"
 probe="$(dirname "$0")/window_probe.py"
+places="$(dirname "$0")/../x11/places.py"
 fail() { session_fail "$@"; }
 start_weston
 # A Wayland session, as the desktop announces it (Qt would go to Wayland).
@@ -108,13 +109,17 @@ for n in 1 2 3; do
     done
 done
 # Every other window, each through the button that brings it up.
-while read -r from button to; do
-    [[ "$from" == Form3 ]] && continue
-    /usr/bin/python3 "$probe" press "$pid" "$from" "$button"
+while read -r to from button; do
+    [[ "$to" == sarvon ]] && continue # open already
+    if [[ "$from" == key ]]; then
+        DISPLAY="$XWAYLAND_DISPLAY" xdotool key "$button"
+    else
+        /usr/bin/python3 "$probe" press "$pid" "$from" "$button"
+    fi
     w="$(new_x_window "$to")"
     known+=$'\n'"$w"
     check_inside "$to" "$w"
-done < <(/usr/bin/python3 "$probe" routes)
+done < <(/usr/bin/python3 "$places" --routes)
 /usr/bin/python3 "$press" "$pid" "$leave"
 wait_exit "$pid"
 [[ "$exit_status" == 0 ]] || fail "on X: the program ended with status $exit_status after the exit button"

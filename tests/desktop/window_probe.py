@@ -2,10 +2,6 @@
 """What the desktop tests' scripts ask of the build's window descriptions and
 of the running program, one question a call:
 
-    window_probe.py routes
-        "WINDOW BUTTON OPENED" a line: how each window is reached from the
-        start screen, through the buttons that bring windows up, each window
-        once, in the order they can be opened.
     window_probe.py is WINDOW WIDTH HEIGHT START-WIDTH
         ends with 0 when a window of WIDTH x HEIGHT pixels is WINDOW of the
         design, at the scale the start screen (START-WIDTH pixels wide) shows.
@@ -37,23 +33,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 import places  # noqa: E402
 
-START = "Form3"
-
-
-def routes():
-    designs = places.designs()
-    reached, queue = {START}, [START]
-    while queue:
-        window = queue.pop(0)
-        for button, opened in sorted(designs[window].get("opens", {}).items()):
-            if opened not in reached:
-                reached.add(opened)
-                queue.append(opened)
-                print(window, button, opened)
-
-
 def scale_of(start_width):
-    return start_width / (places.designs()[START]["size"][0] / 15)
+    return start_width / (places.designs()[places.start()]["size"][0] / 15)
 
 
 def is_window(window, width, height, start_width):
@@ -166,9 +147,7 @@ def answer(pid):
 
 def main(argv):
     what = argv[1]
-    if what == "routes":
-        routes()
-    elif what == "is":
+    if what == "is":
         sys.exit(0 if is_window(argv[2], *map(int, argv[3:6])) else 1)
     elif what == "free":
         numbers = list(map(int, argv[3:]))
