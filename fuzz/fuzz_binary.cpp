@@ -106,9 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text entry = logic::FromUtf16(fuzz::Utf16FromBytes(data, size));
     const bool binary =
         std::all_of(entry.begin(), entry.end(), [](char32_t c) { return c == U'0' || c == U'1'; });
-    const ReadOutcome expected = !binary             ? ReadOutcome::NotBinary
-                                 : entry.size() > 30 ? ReadOutcome::TooLong
-                                                     : ReadOutcome::Accepted;
+    const ReadOutcome expected = !binary ? ReadOutcome::NotBinary
+                                 : entry.size() > std::size_t{logic::kLongestBinaryEntry}
+                                     ? ReadOutcome::TooLong
+                                     : ReadOutcome::Accepted;
     const std::uint64_t value =
         expected == ReadOutcome::Accepted && !entry.empty() ? *fuzz::ValueIn(entry, 2) : 0;
 

@@ -1,6 +1,6 @@
 // Reading a binary entry into the shared state, and its conversion to
 // hexadecimal with the three explanations.
-#include "logic/conversions.h"
+#include "logic/binary.h"
 #include "logic/messages.h"
 #include "logic/text_helpers.h"
 
@@ -70,7 +70,7 @@ ReadOutcome Judge(bool nonBinary, Count plithos) {
     if (nonBinary) {
         return ReadOutcome::NotBinary;
     }
-    if (plithos > 30) {
+    if (plithos > kLongestBinaryEntry) {
         return ReadOutcome::TooLong;
     }
     return ReadOutcome::Accepted;

@@ -1,5 +1,5 @@
 // One's and two's complement of the digits that the complement reading left.
-#include "logic/conversions.h"
+#include "logic/complement.h"
 #include "logic/text_helpers.h"
 
 #include <algorithm>

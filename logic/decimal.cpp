@@ -1,6 +1,6 @@
 // A decimal entry to its binary text, by successive halving, and its
 // hexadecimal text.
-#include "logic/conversions.h"
+#include "logic/decimal.h"
 #include "logic/messages.h"
 #include "logic/text_helpers.h"
 
@@ -56,14 +56,15 @@ DecimalConversion ConvertDecimal(DecimalWork& work, TextView entry) {
     work.arithmos = static_cast<std::int32_t>(value);
 
     work.piliko = work.arithmos;
-    while (work.piliko > 1 && work.metritis <= 30) {
+    while (work.piliko > 1 && work.metritis <= kDecimalBinaryDigits) {
         work.ypoloipo = static_cast<std::int16_t>(work.piliko % 2);
         work.dyadika[static_cast<std::size_t>(work.metritis)] = work.ypoloipo;
         work.piliko = (work.piliko - work.ypoloipo) / 2;
         work.metritis = static_cast<std::int16_t>(work.metritis + 1);
     }
     // Below the limit the halving ends at a quotient of 1 (or starts at 0)
-    // with metritis at 30 or less, so this index is inside the array.
+    // with metritis at kDecimalBinaryDigits or less, so this index is inside
+    // the array.
     work.dyadika[static_cast<std::size_t>(work.metritis)] = static_cast<std::int16_t>(work.piliko);
 
     DecimalConversion result;

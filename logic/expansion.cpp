@@ -1,6 +1,6 @@
 // The binary text written as a sum of digit-times-power-of-two terms, and the
 // decimal text of the value beside it.
-#include "logic/conversions.h"
+#include "logic/expansion.h"
 #include "logic/text_helpers.h"
 
 #include <algorithm>

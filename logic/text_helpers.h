@@ -2,7 +2,7 @@
 // of numbers. Private to the conversion core.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/shared.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Lossless UTF-16 <-> code points for the texts of the windows' boxes.
-#include "logic/conversions.h"
+#include "logic/utf16.h"
 
 namespace logic {
 

@@ -4,7 +4,7 @@
 // is loaded.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/expansion.h"
 #include "screens/forms.h"
 
 namespace screens {

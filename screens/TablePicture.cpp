@@ -1,6 +1,6 @@
 #include "screens/TablePicture.h"
 
-#include "logic/conversions.h"
+#include "logic/shared.h"
 #include "screens/forms.h"
 #include "screens/text.h"
 

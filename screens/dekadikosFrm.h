@@ -3,7 +3,7 @@
 // its own variables and shares nothing with the other windows.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/decimal.h"
 #include "screens/forms.h"
 
 namespace screens {

@@ -8,7 +8,7 @@
 // file that uses a window's controls includes that window's header.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/shared.h"
 #include "screens/forms.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // opens the methods, the complements and the decimal conversion from here.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/binary.h"
 #include "screens/forms.h"
 
 namespace screens {

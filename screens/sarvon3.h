@@ -3,7 +3,7 @@
 // two's complement). Its texts are computed once, when it is loaded.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/complement.h"
 #include "screens/forms.h"
 
 namespace screens {

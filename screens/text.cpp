@@ -1,5 +1,7 @@
 #include "screens/text.h"
 
+#include "logic/utf16.h"
+
 namespace screens {
 
 logic::Text fromQString(const QString& text) {

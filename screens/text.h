@@ -1,7 +1,7 @@
 // Between the text of a box and the code points the conversions work on.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/shared.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "tests/reliability/entries.h"
 
+#include "logic/binary.h"
+
 #include <array>
 #include <cmath>
 
@@ -24,10 +26,11 @@ QString digits(Random& random, qsizetype length, char low, char high) {
     return text;
 }
 
-// Lengths around the 30-digit limit and the groups of four come often.
+// Lengths around the limit of binary digits and the groups of four come often.
 qsizetype binaryLength(Random& random) {
-    static const std::array<int, 12> edges = {0, 1, 3, 4, 5, 7, 8, 15, 29, 30, 31, 32};
-    return uniform(random, 0, 1) ? pick(random, edges) : uniform(random, 0, 34);
+    constexpr int n = static_cast<int>(logic::kLongestBinaryEntry);
+    static const std::array<int, 12> edges = {0, 1, 3, 4, 5, 7, 8, 15, n - 1, n, n + 1, n + 2};
+    return uniform(random, 0, 1) ? pick(random, edges) : uniform(random, 0, n + 4);
 }
 
 QString binary(Random& random) {

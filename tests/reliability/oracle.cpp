@@ -48,7 +48,7 @@ qsizetype characters(const QString& text) {
 BinaryVerdict binaryVerdict(const QString& entry) {
     if (!onlyOf(entry, QLatin1Char('0'), QLatin1Char('1')))
         return BinaryVerdict::NotBinary;
-    if (entry.size() > 30)
+    if (entry.size() > logic::kLongestBinaryEntry)
         return BinaryVerdict::TooLong;
     return BinaryVerdict::Accepted;
 }
