@@ -17,7 +17,8 @@
 #     box), the keyboard goes to the window now in front, and to the start
 #     screen when it is alone: active, its start button focused as a screen
 #     reader hears it, Space on it opening the main screen again.
-#   stacking.sh openbox|mutter|kwin PATH-TO-PROGRAM
+#   stacking.sh openbox|mutter|kwin|mutter-xwayland PATH-TO-PROGRAM
+# (mutter-xwayland: mutter as a Wayland compositor, the program on its XWayland)
 set -euo pipefail
 source "$(dirname "$0")/../support/session.sh"
 session_bus "$@"
@@ -27,8 +28,12 @@ program="$2"
 probe="$(dirname "$0")/window_probe.py"
 places="$(dirname "$0")/../x11/places.py"
 fail() { session_fail "$wm: $*"; }
-start_x 1280x1024x24
-start_wm "$wm"
+if [[ "$wm" == mutter-xwayland ]]; then
+    start_mutter_xwayland 1280x1024
+else
+    start_x 1280x1024x24
+    start_wm "$wm"
+fi
 # The focus over AT-SPI: Qt offers it only when asked to.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_label="ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ"
@@ -284,6 +289,20 @@ press "${windows[sarvon]}" sarvon Command5 # its OK button
 wait_for "the main screen did not close" is_gone "${windows[sarvon]}"
 start_screen_has_the_keyboard "after the main screen's OK"
 
+# A Wayland compositor takes its keys and the clicks on the frames it draws
+# from its own seat, which the X server's test input never reaches: under
+# mutter on Wayland the program's own OK button is the last way tried.
+if [[ "$wm" == mutter-xwayland ]]; then
+    press "${windows[sarvon]}" sarvon Command5
+    wait_for "the main screen did not close" is_gone "${windows[sarvon]}"
+    click_free "$start" Form3
+    wait_for "a click on the start screen did not bring it to the front" in_front_and_active "$start"
+    press "$start" Form3 Command2
+    wait_exit "$pid"
+    [[ "$exit_status" == 0 ]] || fail "the program ended with status $exit_status after the exit button"
+    echo "$wm: the start screen opened behind, came forward when asked, and had the keyboard after OK"
+    exit 0
+fi
 xdotool key alt+F4
 wait_for "Alt+F4 did not close the main screen" is_gone "${windows[sarvon]}"
 start_screen_has_the_keyboard "after Alt+F4 on the main screen"

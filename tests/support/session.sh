@@ -10,6 +10,7 @@
 #   start_x 1280x1024x24    # exports DISPLAY
 #   start_wm openbox        # or mutter, or kwin (kwin_x11)
 #   start_weston            # exports WAYLAND_DISPLAY and XWAYLAND_DISPLAY
+#   start_mutter_xwayland 1280x1024   # mutter on Wayland; exports DISPLAY of its XWayland
 #   press WINDOW-ID Form3 Command2   # a click on a control of the window's design
 
 session_pids=()
@@ -132,6 +133,32 @@ start_wm() {
     done
     cat "$session_dir/wm.log" >&2
     session_fail "$1 did not announce itself"
+}
+
+# start_mutter_xwayland SIZE: mutter as a Wayland compositor on a headless
+# monitor of SIZE (WxH), with its XWayland; exports DISPLAY and XAUTHORITY
+# for that X display.
+start_mutter_xwayland() {
+    local socket="mutter-$$-$RANDOM" log="$session_dir/mutter.log"
+    XDG_CONFIG_HOME="$session_dir/wm-config" GSETTINGS_BACKEND=memory \
+        mutter --wayland --headless --virtual-monitor "$1" --wayland-display="$socket" \
+        --sm-disable >"$log" 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 200); do
+        grep -q 'Using public X11 display' "$log" 2>/dev/null && [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break
+        kill -0 "${session_pids[-1]}" 2>/dev/null || { cat "$log" >&2; session_fail "mutter did not start"; }
+        sleep 0.05
+    done
+    DISPLAY="$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n1)"
+    [[ -n "$DISPLAY" ]] || { cat "$log" >&2; session_fail "mutter serves no X display"; }
+    XAUTHORITY="$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)"
+    export DISPLAY XAUTHORITY
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    cat "$log" >&2
+    session_fail "mutter's XWayland did not answer"
 }
 
 # start_weston: weston on its headless backend with XWayland. Exports
