@@ -36,6 +36,8 @@ public:
             qt_message_output(m.type, QMessageLogContext(), m.text);
         held_.clear();
     }
+    // What Qt said while it started goes unsaid.
+    void forget() { held_.clear(); }
     PlatformStartWatch(const PlatformStartWatch&) = delete;
     PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
 
@@ -79,6 +81,17 @@ int main(int argc, char* argv[]) {
 
     auto watch = std::make_unique<PlatformStartWatch>(platform);
     QApplication app(argc, argv);
+    // A platform that started without a screen (a frame buffer that is not
+    // there) has nothing to show the windows on either.
+    if (!QGuiApplication::primaryScreen()) {
+        watch->forget();
+        watch.reset();
+        const std::string name =
+            platform.empty() ? QGuiApplication::platformName().toStdString() : platform;
+        std::fprintf(stderr, "arithmisi: no display for the platform %s: it has no screen\n",
+                     name.c_str());
+        return 1;
+    }
     watch.reset();
     language::install(QLocale::system());
     if (const std::optional<int> status = command_line::refuseTheRest(QApplication::arguments()))

@@ -1,6 +1,7 @@
 #include "screens/accessibility.h"
 
 #include "platform/accessibility_bus.h"
+#include "platform/clipboard.h"
 #include "screens/TablePicture.h"
 #include "screens/forms.h"
 
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace accessibility {
@@ -60,16 +63,37 @@ int toIndex(const QString& text, int offset) {
     return index;
 }
 
-// A box's text as the box draws it: laid out in the box's font, and shifted
-// to where the box shows it. The box's own caret tells the shift, since the
-// box scrolls a text wider than itself to keep the caret in view.
+// A box's text laid out in the box's font, as the box lays it out. Laying out
+// a full box takes a good part of a second, so the layout is kept until the
+// text or the font changes.
+class BoxLayout {
+public:
+    const QTextLine& of(const QLineEdit& box) {
+        if (!layout_ || text_ != box.text() || font_ != box.font()) {
+            text_ = box.text();
+            font_ = box.font();
+            layout_ = std::make_unique<QTextLayout>(text_, font_);
+            layout_->beginLayout();
+            line_ = layout_->createLine();
+            layout_->endLayout();
+        }
+        return line_;
+    }
+
+private:
+    QString text_;
+    QFont font_;
+    std::unique_ptr<QTextLayout> layout_;
+    QTextLine line_;
+};
+
+// The text as the box shows it: shifted to where the box draws it. The box's
+// own caret tells the shift, since the box scrolls a text wider than itself
+// to keep the caret in view.
 class DrawnText {
 public:
-    explicit DrawnText(const forms::TextBox& box)
-        : layout_(box.text(), box.font()) {
-        layout_.beginLayout();
-        line_ = layout_.createLine();
-        layout_.endLayout();
+    DrawnText(const forms::TextBox& box, BoxLayout& layout)
+        : line_(layout.of(box)) {
         shift_ = box.caretRect().center().x() - line_.cursorToX(box.cursorPosition());
     }
     // The x in the box of the edge before the UTF-16 index.
@@ -81,10 +105,11 @@ public:
             return -1;
         return line_.xToCursor(along, QTextLine::CursorOnCharacter);
     }
+    // The UTF-16 index of the edge nearest to x, within the text.
+    int edgeAt(qreal x) const { return line_.xToCursor(x - shift_, QTextLine::CursorOnCharacter); }
 
 private:
-    QTextLayout layout_;
-    QTextLine line_;
+    const QTextLine& line_;
     qreal shift_ = 0;
 };
 
@@ -147,6 +172,7 @@ public:
         : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+    const forms::TextBox& textBox() const { return *static_cast<forms::TextBox*>(box()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -171,8 +197,7 @@ public:
     }
     void setText(QAccessible::Text t, const QString& text) override {
         if (t == QAccessible::Value) {
-            if (!box()->isReadOnly())
-                box()->setText(text);
+            replaceText(0, characterCount(), text);
             return;
         }
         QAccessibleWidget::setText(t, text);
@@ -267,28 +292,59 @@ public:
     }
 
     // Where a character is drawn, and which character is drawn at a point:
-    // the text laid out once, as the box lays it out, and placed where the
-    // box has scrolled it (or centred it).
-    QRect characterRect(int offset) const override {
-        const QString v = value();
-        if (offset < 0 || offset >= characterCount())
-            return {};
-        const DrawnText drawn(*static_cast<forms::TextBox*>(box()));
-        const qreal from = drawn.x(toIndex(v, offset));
-        const qreal to = drawn.x(toIndex(v, offset + 1));
-        const QRect area = textArea();
-        const QRect local(qRound(std::min(from, to)), area.top(), qRound(std::abs(to - from)),
-                          area.height());
-        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
-    }
+    // the text laid out as the box lays it out, and placed where the box has
+    // scrolled it (or centred it).
+    QRect characterRect(int offset) const override { return rangeRect(offset, offset + 1); }
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = box()->mapFromGlobal(point);
         const QRect area = textArea();
         if (local.y() < area.top() || local.y() > area.bottom())
             return -1;
-        const DrawnText drawn(*static_cast<forms::TextBox*>(box()));
+        const DrawnText drawn(textBox(), layout_);
         const int index = drawn.characterAt(local.x());
         return index < 0 ? -1 : toOffset(value(), index);
+    }
+
+    // Where the characters from start to end are drawn, on the screen.
+    QRect rangeRect(int startOffset, int endOffset) const {
+        const QString v = value();
+        const int n = characterCount();
+        startOffset = std::clamp(startOffset, 0, n);
+        endOffset = std::clamp(endOffset, startOffset, n);
+        if (startOffset == endOffset)
+            return {};
+        const DrawnText drawn(textBox(), layout_);
+        const qreal from = drawn.x(toIndex(v, startOffset));
+        const qreal to = drawn.x(toIndex(v, endOffset));
+        const QRect area = textArea();
+        // Rounded at its edges, so that ranges side by side meet.
+        const int left = qRound(std::min(from, to));
+        const QRect local(left, area.top(), qRound(std::max(from, to)) - left, area.height());
+        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    // The characters drawn in an area of the screen.
+    std::pair<int, int> rangeWithin(const QRect& screenArea) const {
+        const QRect area = textArea();
+        const QRect local(box()->mapFromGlobal(screenArea.topLeft()), screenArea.size());
+        if (value().isEmpty() || local.bottom() < area.top() || local.top() > area.bottom())
+            return {0, 0};
+        const DrawnText drawn(textBox(), layout_);
+        const QString v = value();
+        int from = drawn.edgeAt(local.left());
+        int to = drawn.edgeAt(local.right() + 1);
+        if (from > to)
+            std::swap(from, to);
+        // Edges nearest to the sides: a character partly inside counts.
+        if (from > 0 && drawn.x(from) > local.left())
+            --from;
+        if (to < v.size() && drawn.x(to) < local.right())
+            ++to;
+        const int start = toOffset(v, from);
+        const int end = toOffset(v, to);
+        if (start == end || drawn.x(toIndex(v, end)) <= local.left() ||
+            drawn.x(toIndex(v, start)) > local.right())
+            return {0, 0};
+        return {start, end};
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
         box()->setCursorPosition(toIndex(value(), endIndex));
@@ -301,14 +357,20 @@ public:
         replaceText(startOffset, endOffset, QString());
     }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    // Whatever comes in is cut to the room left, in whole characters, before
+    // it is joined to what the box holds.
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (box()->isReadOnly())
+        if (!writable())
             return;
         const QString v = value();
         const int from = toIndex(v, startOffset);
         const int to = std::max(from, toIndex(v, endOffset));
-        box()->setText(v.left(from) + text + v.mid(to));
+        const qsizetype room = box()->maxLength() - (v.size() - (to - from));
+        box()->setText(v.left(from) + forms::cutToRoom(text, room) + v.mid(to));
     }
+
+    // Neither locked nor dimmed: a box that takes input.
+    bool writable() const { return !box()->isReadOnly() && box()->isEnabled(); }
 
 private:
     // The unit of `type` at the offset (step 0), before it (-1) or after it
@@ -360,6 +422,8 @@ private:
         QRect area = box()->style()->subElementRect(QStyle::SE_LineEditContents, &option, box());
         return area.marginsRemoved(box()->textMargins());
     }
+
+    mutable BoxLayout layout_;
 };
 
 // ---------------------------------------------------------------------------
@@ -688,7 +752,29 @@ void install() {
     static const bool done = [] {
         QAccessible::installFactory(factory);
         QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
-        superviseBridge();
+        BoxAnswers boxes;
+        boxes.rangeExtents = [](QAccessibleInterface* o, int start,
+                                int end) -> std::optional<QRect> {
+            if (auto* box = dynamic_cast<TextBoxAccessible*>(o))
+                return box->rangeRect(start, end);
+            return std::nullopt;
+        };
+        boxes.rangeWithin = [](QAccessibleInterface* o,
+                               const QRect& area) -> std::optional<std::pair<int, int>> {
+            if (auto* box = dynamic_cast<TextBoxAccessible*>(o))
+                return box->rangeWithin(area);
+            return std::nullopt;
+        };
+        boxes.paste = [](QAccessibleInterface* o, int offset) -> std::optional<bool> {
+            auto* box = qobject_cast<forms::TextBox*>(o->object());
+            if (!box)
+                return std::nullopt;
+            o->textInterface()->setCursorPosition(offset);
+            const QPointer<forms::TextBox> alive(box);
+            box->pasteFrom(QClipboard::Clipboard);
+            return !alive.isNull();
+        };
+        superviseBridge(std::move(boxes));
         return true;
     }();
     (void)done;

@@ -26,6 +26,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -126,15 +127,20 @@ Runtime::~Runtime() = default;
 void Runtime::messageBox(const QString& prompt) {
     if (ended_)
         return;
-    QMessageBox box(QMessageBox::NoIcon, title_, prompt, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setPalette(designPalette());
+    // The box is a child of the active window, and that window may be
+    // unloaded while the box waits (assistive technology can press the
+    // window's buttons): the box then goes with it, so it is never owned
+    // here as well.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, title_, prompt,
+                                                QMessageBox::Ok, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setPalette(designPalette());
     // No icon anywhere in the box, not even the theme's one on the button.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
     sendBehind();
-    box.exec();
+    box->exec();
+    delete box;
 }
 
 void Runtime::end() {
@@ -322,6 +328,23 @@ bool Runtime::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+namespace {
+
+// The widget may be in the middle of delivering the very click that unloads
+// it, or under a menu or a message box that waits in a loop of its own (a
+// window can be unloaded meanwhile: by assistive technology, by a timer):
+// it goes once control is back in the program's own event loop, where none
+// of them is on the way any more.
+void disposeOf(QWidget* form) {
+    if (QThread::currentThread()->loopLevel() <= 1) {
+        form->deleteLater();
+        return;
+    }
+    QTimer::singleShot(100, form, [form] { disposeOf(form); });
+}
+
+} // namespace
+
 Window::Window(Runtime& runtime, QString designName)
     : runtime_(runtime)
     , designName_(std::move(designName)) {}
@@ -416,9 +439,7 @@ void Window::unload() {
     tabOrder_.clear();
     top_.reset();
     form->hide();
-    // The widget may be in the middle of delivering the very click that
-    // unloads it, so it goes when control is back in the event loop.
-    form->deleteLater();
+    disposeOf(form);
     runtime_.unloaded(this);
 }
 
@@ -616,7 +637,9 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu is the box's child: when the window goes while the menu is
+    // open, the menu goes with the box, and neither is touched after.
+    const QPointer<QMenu> menu(createStandardContextMenu());
     // The line edit's own entry, known by the paste keys it shows.
     const QString keys =
         QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
@@ -628,6 +651,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
         }
     }
     menu->exec(event->globalPos());
+    delete menu;
 }
 
 void TextBox::dropEvent(QDropEvent* event) {

@@ -1,0 +1,385 @@
+#!/usr/bin/python3
+"""The real program asked by hostile AT-SPI clients, on a private desktop:
+every method every object offers (as the program introspects itself) called
+with its arguments missing and of the wrong types, every interface asked
+for all its properties, properties asked for without their arguments; then
+a table of calls whose answers an assistive technology relies on, on the
+main screen's entry and on a locked box; then a window unloaded from
+outside while a menu and a message box of it wait. After every call the
+program must have answered and still run.
+
+    hostile_clients.py PATH-TO-PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+
+from private_desktop import PrivateDesktop  # noqa: E402
+from program_driver import Atspi, Gio, GLib, Program, wait_until  # noqa: E402
+import places  # noqa: E402
+
+DESIGNS = places.designs()
+PROPERTIES = "org.freedesktop.DBus.Properties"
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+TEXT = "org.a11y.atspi.Text"
+EDITABLE = "org.a11y.atspi.EditableText"
+LONGEST = 1 << 19  # a box's room, in UTF-16 units
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+
+
+class Client:
+    """A raw client of the program's objects on the accessibility bus."""
+
+    def __init__(self, program):
+        self.program = program
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                    "GetAddress", None, None, 0, 5000, None).unpack()[0]
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        self.name = self._name_of(program.process.pid)
+        self.calls = 0
+
+    def _name_of(self, pid):
+        apps = self.bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                                  ACCESSIBLE, "GetChildren", None, None, 0, 5000,
+                                  None).unpack()[0]
+        for name, _ in apps:
+            owner = self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                       "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                       GLib.Variant("(s)", (name,)), None, 0, 5000,
+                                       None).unpack()[0]
+            if owner == pid:
+                return name
+        raise LookupError("the program is not on the accessibility bus")
+
+    def call(self, path, interface, member, signature=None, args=None, timeout=5000):
+        """(reply, None) or (None, error name); NoReply and a dead program
+        are failures of the program."""
+        self.calls += 1
+        params = GLib.Variant(f"({signature})", tuple(args)) if signature is not None else None
+        try:
+            reply = self.bus.call_sync(self.name, path, interface, member, params, None, 0,
+                                       timeout, None)
+            return reply.unpack(), None
+        except GLib.Error as e:
+            error = Gio.DBusError.get_remote_error(e) or e.message
+            return None, error
+        finally:
+            if self.program.process.poll() is not None:
+                raise RuntimeError(f"the program ended ({self.program.process.returncode}) after "
+                                   f"{interface}.{member}({signature}) on {path}")
+
+    def value(self, path, interface, member, signature=None, args=None):
+        reply, error = self.call(path, interface, member, signature, args)
+        check(error is None, f"{interface}.{member}({signature}) on {path}: {error}")
+        return reply
+
+    def alive(self, where):
+        _, error = self.call("/org/a11y/atspi/accessible/root", ACCESSIBLE, "GetRole")
+        check(error is None, f"{where}: the program no longer answers ({error})")
+
+    def objects(self, path="/org/a11y/atspi/accessible/root"):
+        """Every object under `path`, with its role name."""
+        out = []
+        stack = [path]
+        while stack:
+            p = stack.pop()
+            role, error = self.call(p, ACCESSIBLE, "GetRoleName")
+            if error:
+                continue
+            out.append((p, role[0]))
+            children, error = self.call(p, ACCESSIBLE, "GetChildren")
+            if not error:
+                stack.extend(c[1] for c in children[0] if c[0] == self.name)
+        return out
+
+    def design_name(self, path):
+        return self.value(path, PROPERTIES, "Get", "ss", [ACCESSIBLE, "AccessibleId"])[0]
+
+    def window(self, design, timeout=20):
+        def shown():
+            for path, _ in self.children("/org/a11y/atspi/accessible/root"):
+                if self.design_name(path) == design:
+                    return path
+            return None
+        return wait_until(f"the window {design}", shown, timeout)
+
+    def window_with_role(self, role):
+        return [p for p, _ in self.children("/org/a11y/atspi/accessible/root")
+                if self.call(p, ACCESSIBLE, "GetRoleName")[0] == (role,)]
+
+    def children(self, path):
+        reply, error = self.call(path, ACCESSIBLE, "GetChildren")
+        return [(c[1], c[0]) for c in reply[0]] if reply else []
+
+    def control(self, design, name):
+        """The path of a control by its design name, in a window by its own."""
+        for path, _ in self.objects(self.window(design)):
+            if self.design_name(path) == name:
+                return path
+        raise LookupError(f"no {name} in {design}")
+
+    def press(self, design, name, wait=True):
+        path = self.control(design, name)
+        actions = self.value(path, "org.a11y.atspi.Action", "GetActions")[0]
+        names = [a[0].lower() for a in actions]
+        check("press" in names, f"{design}.{name} cannot be pressed: {names}")
+        if wait:
+            self.value(path, "org.a11y.atspi.Action", "DoAction", "i", [names.index("press")])
+        else:
+            self.bus.call(self.name, path, "org.a11y.atspi.Action", "DoAction",
+                          GLib.Variant("(i)", (names.index("press"),)), None, 0, 60000, None,
+                          None, None)
+
+    def methods(self, path):
+        """{interface: {method: [argument types]}}, as the object says."""
+        xml, error = self.call(path, "org.freedesktop.DBus.Introspectable", "Introspect")
+        if error:
+            return {}
+        node = Gio.DBusNodeInfo.new_for_xml(xml[0])
+        return {i.name: {m.name: [a.signature for a in m.in_args] for m in i.methods}
+                for i in node.interfaces if i.name.startswith("org.a11y.atspi.")}
+
+
+# Wrong values for each type of argument: another type, of the same count.
+WRONG = {"i": ("s", "x"), "u": ("s", "x"), "s": ("i", 7), "b": ("s", "x"),
+         "n": ("s", "x"), "d": ("s", "x"), "v": ("i", 7)}
+
+
+def wrong_calls(types):
+    """The argument lists that break the signature: none at all, one short,
+    one too many, and each argument of another type."""
+    if types:
+        yield "", []
+        yield "".join(types[:-1]), [sample(t) for t in types[:-1]]
+    yield "".join(types) + "i", [sample(t) for t in types] + [1]
+    for k, t in enumerate(types):
+        other, v = WRONG.get(t, ("i", 7))
+        sig = types[:k] + [other] + types[k + 1:]
+        yield "".join(sig), [sample(x) for x in types[:k]] + [v] + \
+            [sample(x) for x in types[k + 1:]]
+
+
+def sample(t):
+    return {"i": 0, "u": 0, "s": "x", "b": False, "n": 0, "d": 0.0,
+            "v": GLib.Variant("i", 0)}.get(t, 0)
+
+
+def hostile_calls(client, objects):
+    """Every method of one object of each role with its arguments wrong;
+    every interface asked for all its properties; properties asked for
+    with their arguments wrong."""
+    one_of_each = {}
+    for path, role in objects:
+        one_of_each.setdefault(role, path)
+    refused = 0
+    for role, path in sorted(one_of_each.items()):
+        interfaces = client.methods(path)
+        check(interfaces, f"{role} at {path}: introspection names no interface")
+        for interface, methods in sorted(interfaces.items()):
+            for method, types in sorted(methods.items()):
+                for sig, args in wrong_calls(types):
+                    _, error = client.call(path, interface, method, sig, args)
+                    check(error is not None and "NoReply" not in error and "Timeout" not in error,
+                          f"{role}: {interface}.{method}({sig}) was not refused: {error}")
+                    refused += 1
+            # All the properties of each interface at once: answered or
+            # refused, never left without an answer.
+            for _ in range(2):
+                reply, error = client.call(path, PROPERTIES, "GetAll", "s", [interface])
+                check(reply is not None or "NoReply" not in error,
+                      f"{role}: GetAll({interface}) got no answer: {error}")
+        for sig, args in [("", []), ("s", [ACCESSIBLE]), ("si", [ACCESSIBLE, 1]),
+                          ("ss", [ACCESSIBLE, "Name"]), ("i", [3])]:
+            for member in ("Get", "Set", "GetAll"):
+                client.call(path, PROPERTIES, member, sig, args)
+        for interface in ("org.a11y.atspi.Text", "org.a11y.atspi.Nothing", ""):
+            client.call(path, PROPERTIES, "GetAll", "s", [interface])
+        client.alive(f"after the calls on the {role}")
+    return refused
+
+
+def text_of(client, path):
+    return client.value(path, TEXT, "GetText", "ii", [0, -1])[0]
+
+
+def semantic_cases(client, entry, locked):
+    """What assistive technology is told about a box and does to it."""
+    set_text = lambda t: client.value(entry, EDITABLE, "SetTextContents", "s", [t])  # noqa: E731
+    # description | call | what the answer, or the box's text afterwards, must be
+    cases = [
+        ("a Greek letter is one code point",
+         lambda: (set_text("αβγ"), client.value(entry, TEXT, "GetCharacterAtOffset", "i", [0]))[1],
+         (ord("α"),)),
+        ("a character beyond the four bytes of UTF-16's pair",
+         lambda: (set_text("a😀b"), client.value(entry, TEXT, "GetCharacterAtOffset", "i", [1]))[1],
+         (ord("😀"),)),
+        ("no character past the end",
+         lambda: client.value(entry, TEXT, "GetCharacterAtOffset", "i", [3]), (0,)),
+        ("an insertion longer than its text takes only the text",
+         lambda: (set_text("αβγ"), client.value(entry, EDITABLE, "InsertText", "isi",
+                                                [0, "a", 41253]), text_of(client, entry))[2],
+         "aαβγ"),
+        ("an insertion takes the characters its length names, pairs whole",
+         lambda: (set_text("x"), client.value(entry, EDITABLE, "InsertText", "isi",
+                                              [1, "😀😀😀", 2]), text_of(client, entry))[2],
+         "x😀😀"),
+        ("an insertion of a negative length takes the whole text",
+         lambda: (set_text(""), client.value(entry, EDITABLE, "InsertText", "isi",
+                                             [0, "10", -1]), text_of(client, entry))[2],
+         "10"),
+        ("a text too long for the box is cut in whole characters",
+         lambda: (set_text("😀" * (LONGEST // 2) + "z"), len(text_of(client, entry)))[1],
+         LONGEST // 2),
+        ("an insertion into a full box cuts nothing in two",
+         lambda: (set_text("a" * (LONGEST - 1)),
+                  client.value(entry, EDITABLE, "InsertText", "isi", [0, "😀", 1]),
+                  len(text_of(client, entry)))[2],
+         LONGEST - 1),
+    ]
+    for what, call, expected in cases:
+        got = call()
+        check(got == expected, f"{what}: {str(got)[:80]!r}, not {str(expected)[:80]!r}")
+
+    # Extents on a full box: one layout a request, whatever it asks.
+    set_text("0" * LONGEST)
+    began = time.monotonic()
+    for offset in range(0, LONGEST, LONGEST // 200):
+        client.value(entry, TEXT, "GetCharacterExtents", "iu", [offset, 0])
+    took = time.monotonic() - began
+    check(took < 20, f"200 character extents on a full box took {took:.1f} s")
+    for start, end in [(2147483644, 2147483647), (0, LONGEST), (-5, 2147483647)]:
+        began = time.monotonic()
+        client.value(entry, TEXT, "GetRangeExtents", "iiu", [start, end, 0])
+        took = time.monotonic() - began
+        check(took < 5, f"GetRangeExtents({start}, {end}) on a full box took {took:.1f} s")
+    set_text("")
+    x = client.value(entry, TEXT, "GetRangeExtents", "iiu", [2147483644, 2147483647, 0])
+    check(x == (0, 0, 0, 0), f"the extents of a range beyond an empty text: {x}")
+
+    # One character's range is as wide as the character.
+    set_text("1011")
+    one = client.value(entry, TEXT, "GetCharacterExtents", "iu", [0, 0])
+    rng = client.value(entry, TEXT, "GetRangeExtents", "iiu", [0, 1, 0])
+    check(rng == one, f"GetRangeExtents(0, 1) {rng} against the character's extents {one}")
+    whole = client.value(entry, TEXT, "GetRangeExtents", "iiu", [0, 4, 0])
+    last = client.value(entry, TEXT, "GetCharacterExtents", "iu", [3, 0])
+    check(whole[0] == one[0] and whole[0] + whole[2] == last[0] + last[2],
+          f"the range of the whole text {whole} from {one} to {last}")
+    ranges = client.value(entry, TEXT, "GetBoundedRanges", "iiiiuuu",
+                          [whole[0], whole[1], whole[2], whole[3], 0, 0, 0])
+    check([r[:3] for r in ranges[0]] == [(0, 4, "1011")],
+          f"the ranges inside the text's own extents: {ranges}")
+
+    # A locked box takes nothing, and says so.
+    before = text_of(client, locked)
+    for member, sig, args in [("SetTextContents", "s", ["1"]), ("InsertText", "isi", [0, "1", 1]),
+                              ("DeleteText", "ii", [0, 5]), ("CutText", "ii", [0, 5]),
+                              ("PasteText", "i", [0])]:
+        answer = client.value(locked, EDITABLE, member, sig, args)
+        check(answer == (False,), f"{member} on a locked box answered {answer}")
+    check(text_of(client, locked) == before, "a locked box changed")
+
+    # The application's id, as the registry sets it, is answered and kept.
+    root = "/org/a11y/atspi/accessible/root"
+    client.value(root, PROPERTIES, "Set", "ssv",
+                 ["org.a11y.atspi.Application", "Id", GLib.Variant("i", 4242)])
+    got = client.value(root, PROPERTIES, "Get", "ss", ["org.a11y.atspi.Application", "Id"])
+    check(got == (4242,), f"the application's id read back: {got}")
+    allp = client.value(entry, PROPERTIES, "GetAll", "s", [ACCESSIBLE])
+    check(allp and allp[0].get("Name") == DESIGNS["sarvon"]["boxes"]["Text1"]["name"],
+          f"all the entry's properties: {allp}")
+
+
+def unloaded_under_a_menu_and_a_message_box(program, client):
+    """A window unloaded from outside while its box's menu, then its
+    message box, waits: the program lives on and still works."""
+    client.press("sarvon", "Command6")
+    client.value(client.control("dekadikosFrm", "dekadTxt"), "org.a11y.atspi.Component",
+                 "GrabFocus")
+    program.focus_on(DESIGNS["dekadikosFrm"]["boxes"]["dekadTxt"]["name"])
+    before = top_level_windows(program)
+    program.keys("Menu")
+    wait_until("the box's menu", lambda: top_level_windows(program) - before, 10)
+    client.press("dekadikosFrm", "Command2")  # its OK: the window unloads
+    client.alive("the decimal screen unloaded under its box's menu")
+    program.keys("Escape")
+
+    client.value(client.control("sarvon", "Text1"), EDITABLE, "SetTextContents", "s", ["2"])
+    # Pressed without waiting: the press ends when the box is dismissed.
+    client.press("sarvon", "Command1", wait=False)
+    program.dialog()
+    client.press("sarvon", "Command5")  # its OK: the window unloads
+    client.alive("the main screen unloaded under its message box")
+    program.keys("Return")
+    time.sleep(1)
+    client.alive("the message box of an unloaded window dismissed")
+
+
+def top_level_windows(program):
+    """The X server's top-level windows (the menu is one of its own)."""
+    out = subprocess.run(["xwininfo", "-root", "-children"], env=program.desktop.env,
+                         capture_output=True, text=True, check=True).stdout
+    return {line.split()[0] for line in out.splitlines() if line.strip().startswith("0x")}
+
+
+def focus_on_button(program, client, design, name):
+    path = client.control(design, name)
+    client.value(path, "org.a11y.atspi.Component", "GrabFocus")
+    wait_until(f"the focus on {design}.{name}", lambda: (
+        lambda f: f is not None and f.get_role() == Atspi.Role.PUSH_BUTTON)(program.focused()))
+
+
+def open_first_method(program, client):
+    """The first method's screen, whose boxes are locked."""
+    client.value(client.control("sarvon", "Text1"), EDITABLE, "SetTextContents", "s", ["1011"])
+    focus_on_button(program, client, "sarvon", "Command1")
+    program.keys("space")
+    for _ in range(3):
+        program.dialog()
+        program.keys("Return")
+    client.press("sarvon", "Command2")
+    client.press("Form5", "Command1")
+    return client.control("Form1", "Text1")
+
+
+def main():
+    argv = sys.argv[1:]
+    places.set_program(argv[0])
+    with PrivateDesktop() as desktop:
+        program = Program(desktop, argv)
+        client = Client(program)
+        client.press("Form3", "Command1")
+        client.window("sarvon")
+        objects = client.objects()
+        refused = hostile_calls(client, objects)
+        print(f"{client.calls} calls to {len(objects)} objects, {refused} with wrong arguments "
+              f"refused", flush=True)
+        entry = client.control("sarvon", "Text1")
+        locked = open_first_method(program, client)
+        semantic_cases(client, entry, locked)
+        client.value(entry, EDITABLE, "SetTextContents", "s", [""])
+        unloaded_under_a_menu_and_a_message_box(program, client)
+        client.alive("the end")
+        print(f"{client.calls} calls in all", flush=True)
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
