@@ -90,7 +90,9 @@ int main(int argc, char* argv[]) {
             platform.empty() ? QGuiApplication::platformName().toStdString() : platform;
         std::fprintf(stderr, "arithmisi: no display for the platform %s: it has no screen\n",
                      name.c_str());
-        return 1;
+        // At once, as when the platform cannot start: what the platform set
+        // up for a screen that is not there is not worth taking down.
+        std::_Exit(1);
     }
     watch.reset();
     language::install(QLocale::system());

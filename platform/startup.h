@@ -17,6 +17,9 @@ struct Situation {
     bool displayByOption = false;                // it came from -display
     std::optional<std::string> waylandDisplay;   // WAYLAND_DISPLAY
     bool sessionBus = false;                     // DBUS_SESSION_BUS_ADDRESS is set
+    // Not empty: why the X display cannot be used whether it answers or not
+    // (an XAUTHORITY that names no file).
+    std::string xauthorityProblem;
     // Whether the X display and the Wayland display answer a connection;
     // asked only when the decision needs to know.
     std::function<bool()> xAnswers = [] { return false; };
@@ -40,8 +43,13 @@ struct Decision {
 Decision decide(const Situation& situation);
 
 // The situation of this process: its environment, its command line, and
-// connections tried to the displays it names.
+// connections tried to the displays it names (each given a few seconds: a
+// display that takes the connection and never answers does not answer).
 Situation observe(int argc, char** argv);
+
+// The address list of a session bus without the entries that would start a
+// bus of their own ("autolaunch:"); empty when nothing else is left.
+std::string withoutAutolaunch(const std::string& address);
 
 // Decides for this process and acts on it: sets its environment, or prints
 // the problem. Returns the exit status when the program must not go on;

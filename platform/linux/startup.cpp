@@ -2,13 +2,23 @@
 
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +63,9 @@ std::string missing(Kind kind, const Situation& s) {
     if (kind == Kind::X) {
         if (!set(s.display))
             return "DISPLAY is not set";
+        if (!s.xauthorityProblem.empty())
+            return "the X display " + std::string(s.displayByOption ? "-display " : "DISPLAY=") +
+                   *s.display + " cannot be used: " + s.xauthorityProblem;
         if (!s.xAnswers())
             return "the X display " + std::string(s.displayByOption ? "-display " : "DISPLAY=") +
                    *s.display + " does not answer";
@@ -71,11 +84,141 @@ std::optional<std::string> variable(const char* name) {
     return std::nullopt;
 }
 
-bool xAnswers(const std::string& display) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+// How long a display or a bus may take to answer before the program goes
+// on without it (or ends, when it is the display).
+constexpr std::chrono::milliseconds kAnswerTime{3000};
+
+// Runs `probe` in a child process and returns what it wrote, or nothing when
+// it did not end within the time: a server that takes the connection and
+// never answers (or an authority file that never ends) then holds up only
+// the child, which is ended by its id.
+std::optional<std::string> within(std::chrono::milliseconds limit,
+                                  const std::function<std::string()>& probe) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return std::nullopt;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string said = probe();
+        for (std::size_t done = 0; done < said.size();) {
+            const ssize_t n = write(pipeEnds[1], said.data() + done, said.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string said;
+    bool ended = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd fd{pipeEnds[0], POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(left.count()) + 1) <= 0)
+            continue;
+        char buffer[512];
+        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            ended = true;
+            break;
+        }
+        said.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    if (!ended)
+        kill(child, SIGKILL);
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    if (!ended)
+        return std::nullopt;
+    return said;
+}
+
+// A connected Unix socket to a path (or, starting with '@', to a name in the
+// abstract namespace); -1 when nothing listens there.
+int connectTo(const std::string& where) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (where.empty() || where.size() >= sizeof(address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, where.data(), where.size());
+    socklen_t length = sizeof(address);
+    if (where.front() == '@') {
+        address.sun_path[0] = '\0';
+        length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + where.size());
+    }
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), length) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& bytes) {
+    return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+}
+
+// What the X server holds in a property of the root window of the display's
+// first screen, read on a connection that has just been made.
+std::string rootProperty(xcb_connection_t* c, const char* name) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_screen_iterator_t it = xcb_setup_roots_iterator(setup);
+    if (!it.rem)
+        return {};
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    if (!atom)
+        return {};
+    const xcb_atom_t id = atom->atom;
+    std::free(atom);
+    if (id == XCB_NONE)
+        return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, it.data->root, id, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+    if (!reply)
+        return {};
+    std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
+                      static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return value;
+}
+
+// Whether the X display answers; and the accessibility bus that its root
+// window names, if any.
+struct XAnswer {
+    bool answers = false;
+    std::string accessibilityBus;
+};
+
+XAnswer askX(const std::string& display) {
+    const std::optional<std::string> said = within(kAnswerTime, [&display] {
+        xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+        std::string out;
+        if (xcb_connection_has_error(c) == 0)
+            out = "yes\n" + rootProperty(c, "AT_SPI_BUS");
+        xcb_disconnect(c);
+        return out;
+    });
+    XAnswer answer;
+    if (!said || said->substr(0, 4) != "yes\n")
+        return answer;
+    answer.answers = true;
+    answer.accessibilityBus = said->substr(4);
+    return answer;
 }
 
 bool waylandAnswers(const std::string& name) {
@@ -89,17 +232,114 @@ bool waylandAnswers(const std::string& name) {
             return false;
         path = std::string(runtimeDir) + "/" + name;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path))
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool answers = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    close(fd);
-    return answers;
+    // The display's sync request (object 1, request 0, a new callback 2):
+    // a compositor answers with the callback's done event.
+    const std::optional<std::string> said = within(kAnswerTime, [&path] {
+        const int fd = connectTo(path);
+        if (fd < 0)
+            return std::string();
+        const std::uint32_t sync[3] = {1, (12u << 16) | 0u, 2};
+        std::string answer;
+        if (sendAll(fd, std::string(reinterpret_cast<const char*>(sync), sizeof sync))) {
+            char header[8];
+            if (recv(fd, header, sizeof header, MSG_WAITALL) == ssize_t(sizeof header))
+                answer = "yes";
+        }
+        close(fd);
+        return answer;
+    });
+    return said && *said == "yes";
+}
+
+// One address of a D-Bus address list, "unix:path=/run/user/1000/bus": its
+// transport and its keys, their values unescaped.
+struct BusAddress {
+    std::string transport;
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::string key(const char* name) const {
+        for (const auto& [k, v] : keys)
+            if (k == name)
+                return v;
+        return {};
+    }
+};
+
+std::string unescaped(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size()) {
+            out += static_cast<char>(std::stoi(std::string(value.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+std::vector<BusAddress> busAddresses(const std::string& list) {
+    std::vector<BusAddress> out;
+    for (const std::string& entry : platformsOf(list)) {
+        const std::size_t colon = entry.find(':');
+        if (colon == std::string::npos)
+            continue;
+        BusAddress a;
+        a.transport = entry.substr(0, colon);
+        std::size_t from = colon + 1;
+        while (from < entry.size()) {
+            std::size_t end = entry.find(',', from);
+            if (end == std::string::npos)
+                end = entry.size();
+            const std::string pair = entry.substr(from, end - from);
+            const std::size_t eq = pair.find('=');
+            if (eq != std::string::npos) {
+                try {
+                    a.keys.emplace_back(pair.substr(0, eq), unescaped(pair.substr(eq + 1)));
+                } catch (const std::exception&) {
+                    a.keys.emplace_back(pair.substr(0, eq), std::string());
+                }
+            }
+            from = end + 1;
+        }
+        out.push_back(a);
+    }
+    return out;
+}
+
+// Whether a bus at the address answers the start of a conversation: libdbus
+// takes the first address it can connect to, and waits for it without end.
+// A transport other than a Unix socket is taken on trust.
+bool busAnswers(const std::string& list) {
+    const std::optional<std::string> said = within(kAnswerTime, [&list] {
+        for (const BusAddress& a : busAddresses(list)) {
+            if (a.transport != "unix")
+                return std::string("yes");
+            const std::string path = a.key("path");
+            const std::string abstract = a.key("abstract");
+            const int fd = connectTo(!path.empty() ? path : abstract.empty() ? "" : "@" + abstract);
+            if (fd < 0)
+                continue;
+            char uid[16];
+            std::snprintf(uid, sizeof uid, "%u", static_cast<unsigned>(getuid()));
+            std::string hex;
+            for (const char* p = uid; *p; ++p) {
+                char two[3];
+                std::snprintf(two, sizeof two, "%02x", static_cast<unsigned char>(*p));
+                hex += two;
+            }
+            std::string answer;
+            if (sendAll(fd, std::string(1, '\0') + "AUTH EXTERNAL " + hex + "\r\n")) {
+                char reply[64];
+                if (recv(fd, reply, sizeof reply, 0) > 0)
+                    answer = "yes";
+            }
+            close(fd);
+            return answer;
+        }
+        // Nothing to connect to: libdbus gives up at once.
+        return std::string("yes");
+    });
+    return said && *said == "yes";
 }
 
 } // namespace
@@ -165,15 +405,33 @@ Situation observe(int argc, char** argv) {
             s.displayByOption = true;
         }
     }
-    s.xAnswers = [display = s.display.value_or("")] { return xAnswers(display); };
+    // An authority file that is not a file (a device, a pipe) would never
+    // end, or never begin.
+    if (const std::optional<std::string> authority = variable("XAUTHORITY"); set(authority)) {
+        struct stat st {};
+        if (stat(authority->c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            s.xauthorityProblem = "XAUTHORITY=" + *authority + " is not a file";
+    }
+    s.xAnswers = [display = s.display.value_or("")] { return askX(display).answers; };
     s.waylandAnswers = [name = s.waylandDisplay.value_or("")] {
         return !name.empty() && waylandAnswers(name);
     };
     return s;
 }
 
+std::string withoutAutolaunch(const std::string& address) {
+    std::string kept;
+    for (const std::string& entry : platformsOf(address)) {
+        if (entry.substr(0, entry.find(':')) == "autolaunch")
+            continue;
+        kept += (kept.empty() ? "" : ";") + entry;
+    }
+    return kept;
+}
+
 std::optional<int> prepare(int argc, char** argv, std::string& choice) {
-    const Decision d = decide(observe(argc, argv));
+    const Situation s = observe(argc, argv);
+    const Decision d = decide(s);
     choice = d.choice;
     if (!d.problem.empty()) {
         std::fprintf(stderr, "%s\n", d.problem.c_str());
@@ -184,9 +442,44 @@ std::optional<int> prepare(int argc, char** argv, std::string& choice) {
     // Without a session bus libdbus would start one of its own (dbus-launch,
     // and a daemon that outlives the program) and note its address in a file
     // in the home folder. An address that libdbus refuses at once keeps it
-    // from doing so; everything that would use the bus goes without it.
-    if (d.refuseBusAutolaunch)
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    // from doing so; everything that would use the bus goes without it. An
+    // address that would start one when the others fail loses that part.
+    const std::string bus =
+        d.refuseBusAutolaunch
+            ? std::string()
+            : withoutAutolaunch(variable("DBUS_SESSION_BUS_ADDRESS").value_or(""));
+    // A bus that takes the connection and never answers would hold the
+    // program up for good, and accessibility comes through it.
+    bool accessibility = !bus.empty();
+    if (!bus.empty() && !busAnswers(bus)) {
+        std::fprintf(stderr,
+                     "arithmisi: the session bus DBUS_SESSION_BUS_ADDRESS=%s does not answer; "
+                     "starting without it, accessibility off\n",
+                     bus.c_str());
+        accessibility = false;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", accessibility ? bus.c_str() : "disabled:", 1);
+
+    // The accessibility bus: the one the environment names, else the one
+    // the X display's root window names (any program on the display can set
+    // that), else the one the session bus hands out.
+    std::string where;
+    std::string named = variable("AT_SPI_BUS_ADDRESS").value_or("");
+    if (!named.empty()) {
+        where = "AT_SPI_BUS_ADDRESS=" + named;
+    } else if (kindOf(variable("QT_QPA_PLATFORM").value_or("")) == Kind::X && set(s.display)) {
+        named = askX(*s.display).accessibilityBus;
+        where = "AT_SPI_BUS of the X display, " + named;
+    }
+    if (!accessibility || (!named.empty() && !busAnswers(named))) {
+        if (accessibility)
+            std::fprintf(stderr,
+                         "arithmisi: the accessibility bus (%s) does not answer; starting with "
+                         "accessibility off\n",
+                         where.c_str());
+        // An address libdbus refuses at once, which Qt takes before any other.
+        setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
+    }
     return std::nullopt;
 }
 

@@ -88,6 +88,35 @@ TEST(Decide, NamesTheDisplayGivenOnTheCommandLine) {
                                  "-display :5 does not answer, and WAYLAND_DISPLAY is not set");
 }
 
+// An authority file that is not a file is named, even where X would answer
+// and Wayland is there; the Wayland session still goes on.
+TEST(Decide, NamesAnAuthorityThatIsNoFile) {
+    Situation s;
+    s.display = ":0";
+    s.xauthorityProblem = "XAUTHORITY=/dev/zero is not a file";
+    s.xAnswers = [] { return true; };
+    EXPECT_EQ(decide(s).problem,
+              "arithmisi: no display to open the windows on: the X display DISPLAY=:0 cannot be "
+              "used: XAUTHORITY=/dev/zero is not a file, and WAYLAND_DISPLAY is not set");
+    s.waylandDisplay = "wayland-0";
+    s.waylandAnswers = [] { return true; };
+    EXPECT_EQ(decide(s).platform, "wayland");
+}
+
+// A session bus address keeps every entry but those that would start a bus.
+TEST(WithoutAutolaunch, DropsOnlyTheAutolaunchingEntries) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"autolaunch:", ""},
+        {"unix:path=/run/bus;autolaunch:", "unix:path=/run/bus"},
+        {"autolaunch:scope=*user;unix:abstract=/tmp/dbus-x,guid=1",
+         "unix:abstract=/tmp/dbus-x,guid=1"},
+        {"unix:path=/run/bus", "unix:path=/run/bus"},
+        {"disabled:", "disabled:"},
+    };
+    for (const auto& [given, kept] : cases)
+        EXPECT_EQ(withoutAutolaunch(given), kept) << given;
+}
+
 // The decision of a real command line: Qt's own options with one dash or two.
 TEST(Observe, ReadsPlatformAndDisplayOptions) {
     const char* args[] = {"arithmisi", "--platform", "offscreen", "-display", ":42"};
