@@ -22,6 +22,7 @@ sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Atspi, Gio, GLib, Program, wait_until  # noqa: E402
 import places  # noqa: E402
+from xsession import cpu_seconds  # noqa: E402
 
 DESIGNS = places.designs()
 PROPERTIES = "org.freedesktop.DBus.Properties"
@@ -256,17 +257,21 @@ def semantic_cases(client, entry, locked):
         check(got == expected, f"{what}: {str(got)[:80]!r}, not {str(expected)[:80]!r}")
 
     # Extents on a full box: one layout a request, whatever it asks.
+    # Counted in the program's processor time, which other tests running
+    # beside this one do not stretch (laid out anew, each took 0.13 s).
     set_text("0" * LONGEST)
-    began = time.monotonic()
+    pid = client.program.process.pid
+    began = cpu_seconds(pid)
     for offset in range(0, LONGEST, LONGEST // 200):
         client.value(entry, TEXT, "GetCharacterExtents", "iu", [offset, 0])
-    took = time.monotonic() - began
-    check(took < 20, f"200 character extents on a full box took {took:.1f} s")
+    took = cpu_seconds(pid) - began
+    print(f"200 character extents on a full box: {took:.1f} s of processor time", flush=True)
+    check(took < 15, f"200 character extents on a full box took {took:.1f} s of processor time")
     for start, end in [(2147483644, 2147483647), (0, LONGEST), (-5, 2147483647)]:
-        began = time.monotonic()
+        began = cpu_seconds(pid)
         client.value(entry, TEXT, "GetRangeExtents", "iiu", [start, end, 0])
-        took = time.monotonic() - began
-        check(took < 5, f"GetRangeExtents({start}, {end}) on a full box took {took:.1f} s")
+        took = cpu_seconds(pid) - began
+        check(took < 2, f"GetRangeExtents({start}, {end}) on a full box took {took:.1f} s")
     set_text("")
     x = client.value(entry, TEXT, "GetRangeExtents", "iiu", [2147483644, 2147483647, 0])
     check(x == (0, 0, 0, 0), f"the extents of a range beyond an empty text: {x}")
