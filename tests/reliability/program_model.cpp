@@ -49,7 +49,8 @@ const char* name(Win window) {
 }
 
 std::optional<Win> modelled(const QString& designName) {
-    for (Win w : kWindows)
+    for (Win w : {Win::Form3, Win::sarvon, Win::Form5, Win::Form1, Win::Form2, Win::sarvon3,
+                  Win::dekadikosFrm})
         if (designName == QLatin1String(name(w)))
             return w;
     return std::nullopt;
@@ -81,22 +82,51 @@ const Rules& rules(Win window) {
     return all.at(window);
 }
 
-ProgramModel::ProgramModel() {
-    fresh(Win::Form3);
-    at(Win::Form3).visible = true;
+ProgramModel::ProgramModel(screens::Program& program) {
+    for (const forms::Window* window : program.windows()) {
+        windows_[window->designName()] = WindowModel{};
+        for (const forms::ControlDesign& c : window->description().controls)
+            if (*c.opens)
+                routes_[window->designName() + QLatin1Char('.') + QLatin1String(c.name)] =
+                    QLatin1String(c.opens);
+    }
+    const QString start = program.windows().front()->designName();
+    fresh(start);
+    windows_.at(start).visible = true;
 }
 
 // Loaded, unseen, every box empty and every control enabled.
-void ProgramModel::fresh(Win w) {
+void ProgramModel::fresh(const QString& w) {
     WindowModel m;
     m.loaded = true;
-    for (const QString& box : rules(w).boxes) {
-        m.texts[box] = QString();
-        m.enabled[box] = true;
+    if (const std::optional<Win> known = modelled(w)) {
+        for (const QString& box : rules(*known).boxes) {
+            m.texts[box] = QString();
+            m.enabled[box] = true;
+        }
+        for (const QString& button : rules(*known).buttons)
+            m.enabled[button] = true;
     }
-    for (const QString& button : rules(w).buttons)
-        m.enabled[button] = true;
-    at(w) = m;
+    windows_.at(w) = m;
+}
+
+void ProgramModel::open(const QString& w) {
+    switch (modelled(w).value_or(Win::Form3)) {
+    case Win::sarvon:
+        showMain();
+        return;
+    case Win::Form1:
+        loadFirstMethod();
+        break;
+    case Win::Form2:
+        loadSecondMethod();
+        break;
+    default:
+        if (!windows_.at(w).loaded)
+            fresh(w);
+        break;
+    }
+    windows_.at(w).visible = true;
 }
 
 void ProgramModel::loadMain() {
@@ -140,30 +170,31 @@ void ProgramModel::loadSecondMethod() {
     m.texts["Text7"] = hex_;
 }
 
-QStringList ProgramModel::click(Win w, const QString& button) {
-    if (!contains(rules(w).buttons, button))
-        return {};
+QStringList ProgramModel::click(const QString& window, const QString& button) {
+    const std::optional<Win> known = modelled(window);
+    const bool followed = known && contains(rules(*known).buttons, button);
     const auto is = [&](const char* name) { return button == QLatin1String(name); };
-    switch (w) {
-    case Win::Form3:
-        if (is("Command1"))
-            showMain();
-        else // the exit button ends the program, as the close box does
-            return closeBox(Win::Form3);
+    // The presses that do more than show the window their route names: the
+    // complement button checks the entry first, the menu's back button hides
+    // the menu.
+    const bool ownRule = followed && ((known == Win::sarvon && is("Command4")) ||
+                                      (known == Win::Form5 && is("Command3")));
+    const auto route = routes_.find(window + QLatin1Char('.') + button);
+    if (route != routes_.end() && !ownRule) {
+        open(route->second);
         return {};
+    }
+    if (!followed)
+        return {};
+    const Win w = *known;
+    switch (w) {
+    case Win::Form3: // the exit button ends the program, as the close box does
+        return closeBox(window);
     case Win::sarvon:
         return mainClick(button);
-    case Win::Form5:
-        if (is("Command1")) {
-            loadFirstMethod();
-            at(Win::Form1).visible = true;
-        } else if (is("Command2")) {
-            loadSecondMethod();
-            at(Win::Form2).visible = true;
-        } else {
-            showMain();
-            at(Win::Form5).visible = false;
-        }
+    case Win::Form5: // back
+        showMain();
+        at(Win::Form5).visible = false;
         return {};
     case Win::Form1:
     case Win::Form2:
@@ -197,12 +228,6 @@ QStringList ProgramModel::mainClick(const QString& button) {
         hex_ = r.hex;
         return r.explanations;
     }
-    if (button == QLatin1String("Command2")) {
-        if (!at(Win::Form5).loaded)
-            fresh(Win::Form5);
-        at(Win::Form5).visible = true;
-        return {};
-    }
     if (button == QLatin1String("Command3")) {
         m.texts["Text1"] = QString();
         m.texts["Text2"] = kOneSpace;
@@ -231,14 +256,8 @@ QStringList ProgramModel::mainClick(const QString& button) {
             m.enabled["Command4"] = false;
         return {binaryRefusal(verdict)};
     }
-    if (button == QLatin1String("Command5")) {
-        unload(Win::sarvon);
-        return {};
-    }
-    // Command6: the decimal screen, loaded afresh only if it is not loaded.
-    if (!at(Win::dekadikosFrm).loaded)
-        fresh(Win::dekadikosFrm);
-    at(Win::dekadikosFrm).visible = true;
+    // Command5, OK
+    unload(Win::sarvon);
     return {};
 }
 
@@ -265,22 +284,25 @@ QStringList ProgramModel::decimalClick(const QString& button) {
     return boxes;
 }
 
-QStringList ProgramModel::closeBox(Win w) {
-    if (w == Win::Form3) {
+QStringList ProgramModel::closeBox(const QString& w) {
+    if (modelled(w) == Win::Form3) {
         // The start screen's close box ends the program, as its exit button does.
-        for (Win each : kWindows)
-            unload(each);
+        for (auto& [each, m] : windows_)
+            m = WindowModel{};
         ended_ = true;
         return {};
     }
-    unload(w);
+    windows_.at(w) = WindowModel{};
     return {};
 }
 
-void ProgramModel::typed(Win w, const QString& box, const QString& text) {
-    const Rules& r = rules(w);
+void ProgramModel::typed(const QString& w, const QString& box, const QString& text) {
+    const std::optional<Win> known = modelled(w);
+    if (!known)
+        return;
+    const Rules& r = rules(*known);
     if (contains(r.boxes, box) && !contains(r.lockedBoxes, box))
-        at(w).texts[box] = text;
+        windows_.at(w).texts[box] = text;
 }
 
 namespace {
@@ -333,15 +355,8 @@ QStringList differences(screens::Program& program, const ProgramModel& model) {
                                       : QStringLiteral("is no longer"));
     for (forms::Window* window : program.windows()) {
         const std::optional<Win> known = modelled(window->designName());
-        if (!known) {
-            // A window the model has no rules for: only its controls.
-            if (window->isLoaded())
-                checkControls(*window, window->description(), nullptr, out);
-            continue;
-        }
-        const Win w = *known;
-        const WindowModel& m = model.window(w);
         const QString& n = window->designName();
+        const WindowModel& m = model.window(n);
         if (window->isLoaded() != m.loaded) {
             out << QStringLiteral("%1 is %2loaded").arg(n, window->isLoaded() ? "" : "not ");
             continue;
@@ -350,8 +365,13 @@ QStringList differences(screens::Program& program, const ProgramModel& model) {
             continue;
         if (window->isVisible() != m.visible)
             out << QStringLiteral("%1 is %2visible").arg(n, window->isVisible() ? "" : "not ");
+        if (!known) {
+            // A window the model has no rules for: its controls besides.
+            checkControls(*window, window->description(), nullptr, out);
+            continue;
+        }
         QWidget* form = window->widget();
-        const Rules& r = rules(w);
+        const Rules& r = rules(*known);
         checkControls(*window, window->description(), &r, out);
 
         for (const QString& boxName : r.boxes) {

@@ -1,16 +1,18 @@
-// A model of the seven windows: what each must show after every action of
-// the user, kept beside the real program by the random walk. The model reads
-// only its own state and the oracle; it never looks at the windows, so a
-// difference between the two is a fault of the program (or of the model).
-// It follows the windows, boxes and buttons it has rules for, named here on
-// its own terms; a control the windows' descriptions list beyond those is
-// still pressed and typed into by the walk, and only named in its summary.
+// A model of the program's windows: what each must show after every action
+// of the user, kept beside the real program by the random walk. The windows
+// and the routes between them (which button opens which window) are the
+// program's descriptions; beyond those the model reads only its own state and
+// the oracle and never looks at the windows, so a difference between the two
+// is a fault of the program (or of the model). It follows the boxes and
+// buttons it has rules for, named here on its own terms; of every other
+// window it follows whether it is loaded and shown, by the routes. A control
+// the descriptions list beyond its rules is still pressed and typed into by
+// the walk, and only named in its summary.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -21,9 +23,8 @@ class Program;
 
 namespace reliability {
 
+// The windows the model has rules for.
 enum class Win { Form3, sarvon, Form5, Form1, Form2, sarvon3, dekadikosFrm };
-inline constexpr std::array kWindows = {Win::Form3, Win::sarvon,  Win::Form5,       Win::Form1,
-                                        Win::Form2, Win::sarvon3, Win::dekadikosFrm};
 
 const char* name(Win window);
 // The model's window of that design name; none for a window it has no rules for.
@@ -48,23 +49,29 @@ struct WindowModel {
 
 class ProgramModel {
 public:
-    // A program just started: the start screen loaded and shown.
-    ProgramModel();
+    // The program just started: its windows and routes from its
+    // descriptions, the start screen loaded and shown.
+    explicit ProgramModel(screens::Program& program);
 
-    // The user presses a button (or a window's close box); the result is the
-    // prompts of the message boxes the press must raise, in order. A button
-    // the model has no rule for changes nothing it follows.
-    QStringList click(Win window, const QString& button);
-    QStringList closeBox(Win window);
+    // The user presses a button (or a window's close box) of a window, by
+    // their design names; the result is the prompts of the message boxes the
+    // press must raise, in order. A button the model has no rule for shows
+    // the window its route names, if it has one, and changes nothing else.
+    QStringList click(const QString& window, const QString& button);
+    QStringList closeBox(const QString& window);
     // The user has changed the text of a box; the model takes what it shows.
-    void typed(Win window, const QString& box, const QString& text);
+    void typed(const QString& window, const QString& box, const QString& text);
 
     bool ended() const { return ended_; }
-    const WindowModel& window(Win w) const { return windows_.at(static_cast<std::size_t>(w)); }
+    const WindowModel& window(const QString& w) const { return windows_.at(w); }
+    const WindowModel& window(Win w) const { return window(QLatin1String(name(w))); }
 
 private:
-    WindowModel& at(Win w) { return windows_.at(static_cast<std::size_t>(w)); }
-    void fresh(Win w);
+    WindowModel& at(Win w) { return windows_.at(QLatin1String(name(w))); }
+    void fresh(const QString& w);
+    void fresh(Win w) { fresh(QLatin1String(name(w))); }
+    // Shown by a route: loaded first, as its Load handler would, if need be.
+    void open(const QString& w);
     void loadMain();
     void showMain();
     void loadFirstMethod();
@@ -74,7 +81,8 @@ private:
     QStringList mainClick(const QString& button);
     QStringList decimalClick(const QString& button);
 
-    std::array<WindowModel, kWindows.size()> windows_;
+    std::map<QString, WindowModel> windows_; // every window, by design name
+    std::map<QString, QString> routes_;      // "Window.Button" -> the window it opens
     bool ended_ = false;
     // The last accepted conversion of the main screen, which the second
     // method shows.

@@ -191,11 +191,12 @@ struct Run {
         testing_support::settle();
     }
     testing_support::ProgramUnderTest put;
-    ProgramModel model;
+    ProgramModel model{put.program()};
 };
 
 // What the user does in one step, on any window of the program: the model
-// follows it where it has rules for the window (`modelled`).
+// follows it, by the rules it has for the window (`modelled`) or else by the
+// routes of the descriptions.
 struct Action {
     enum Kind { Click, Enter, Key, Close } kind;
     forms::Window* window;
@@ -316,8 +317,7 @@ private:
             duringBoxes_.clear();
             if (action.modelled == Win::sarvon && action.control == QLatin1String("Command1"))
                 ++conversions_[run.model.window(Win::sarvon).texts.at("Text1").isEmpty()];
-            if (action.modelled)
-                expectedBoxes = run.model.click(*action.modelled, action.control);
+            expectedBoxes = run.model.click(window.designName(), action.control);
             // The boxes the model foresees are armed; any other is answered too.
             for (const QString& prompt : expectedBoxes)
                 boxes.expect(prompt, [this] { whileBoxIsUp(); });
@@ -343,8 +343,7 @@ private:
         }
         case Action::Close:
             log_.add(QStringLiteral("#%1 close box of %2").arg(step_).arg(window.designName()));
-            if (action.modelled)
-                expectedBoxes = run.model.closeBox(*action.modelled);
+            expectedBoxes = run.model.closeBox(window.designName());
             page.closeBox();
             ++presses_["close box of " + window.designName().toStdString()];
             break;
@@ -405,8 +404,7 @@ private:
         if (paste && replace && !box->isReadOnly() && box->text() != entry)
             problems << QStringLiteral("the paste into %1.%2 left %3")
                             .arg(window, action.control, describe(box->text()));
-        if (action.modelled)
-            run.model.typed(*action.modelled, action.control, box->text());
+        run.model.typed(window, action.control, box->text());
         ++entries_[name(kind)];
         ++typedInto_[(window + QLatin1Char('.') + action.control).toStdString()];
     }
