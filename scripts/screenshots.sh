@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the seven windows as a student sees them, at device pixel ratio
+# Pictures of every window as a student sees it, at device pixel ratio
 # 1 (docs/screenshots/) and 2 (docs/screenshots/2x/), made under Xvfb, in a
 # session of their own: a bus, X servers on free displays, and none of the
 # user's settings or theme (tests/support/session.sh).

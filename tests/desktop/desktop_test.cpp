@@ -1,4 +1,4 @@
-// What a desktop program on a school's computers must offer around its seven
+// What a desktop program on a school's computers must offer around its
 // windows: captions that fit, names for screen readers, and the keyboard
 // alone as a way through.
 #include "screens/Form1.h"

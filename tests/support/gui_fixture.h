@@ -1,4 +1,4 @@
-// A fresh program for each GUI test: its runtime, its seven windows and its
+// A fresh program for each GUI test: its runtime, its windows and its
 // own clean shared state, torn down with every widget gone.
 #pragma once
 
