@@ -38,7 +38,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import places  # noqa: E402
 import paste  # noqa: E402
-from xsession import Session, cpu_share, run_test, wait_idle  # noqa: E402
+from xsession import Session, cpu_share, run_test  # noqa: E402
 
 ANSWER_MS = 1500
 TRIES = 3
@@ -64,11 +64,7 @@ def copied_back(program, chars):
         path = f.name
     try:
         with Session(program) as s:
-            app = s.start_program()
-            start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"])
-            wait_idle(app.pid)
-            start.click(places.START_BUTTON)
-            main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
+            app, main = paste.open_main_screen(s)
             helper = s.serve_clipboard(path, "clipboard")
             main.click(places.MAIN_ENTRY)
             # The program takes the next key only once it has read the

@@ -41,6 +41,18 @@ def _visible(session, pid):
     return set(out.split())
 
 
+def open_main_screen(session):
+    """Starts the program in the session and opens its main screen with the
+    start button, once the start screen stands still; the program's process
+    and the main screen's window."""
+    app = session.start_program()
+    start = session.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"])
+    wait_idle(app.pid)
+    start.click(places.START_BUTTON)
+    main = session.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
+    return app, main
+
+
 def measure(program, chars, route, text_char=None, timeout=60.0):
     """One paste of `chars` characters along `route`; returns the figures."""
     if route not in ROUTES:
@@ -52,11 +64,7 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
         path = f.name
     try:
         with Session(program) as s:
-            app = s.start_program()
-            start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"])
-            wait_idle(app.pid)
-            start.click(places.START_BUTTON)
-            main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
+            app, main = open_main_screen(s)
             target, entry, convert, new_data = main, places.MAIN_ENTRY, places.MAIN_CONVERT, \
                 places.MAIN_NEW_DATA
             if route == "decimal":
