@@ -20,7 +20,9 @@ sys.argv[0] = "orca"
 sys.exit(launcher.main())
 """
 
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?(?:\{[^{}]*\})?$", re.M)
+# What Orca said, and after it the voice it said it with: a dictionary, whose
+# values are dictionaries again from Orca 48 on ('family': {...}).
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?(?:\{(?:[^{}]|\{[^{}]*\})*\})?$", re.M)
 
 
 class ScreenReader:

@@ -76,12 +76,15 @@ def every_way(where, acc, expected=None):
     text = acc.get_text_iface()
     if not check(text is not None, f"{where}: no text interface"):
         return
-    whole = text.get_text(0, -1)
+    # Atspi.Text's own call by name: from libatspi 2.56 on, the accessible's
+    # get_text (the text interface, deprecated) hides it.
+    whole = Atspi.Text.get_text(text, 0, -1)
     n = text.get_character_count()
     if expected is not None:
         check(whole == expected, f"{where}: holds {whole!r}, not {expected!r}")
     check(n == len(whole), f"{where}: {n} characters counted for {whole!r}")
-    check(text.get_text(0, n) == whole, f"{where}: text 0..{n} is {text.get_text(0, n)!r}")
+    part = Atspi.Text.get_text(text, 0, n)
+    check(part == whole, f"{where}: text 0..{n} is {part!r}")
     for at in range(n + 1):
         for boundary in BOUNDARIES + (WORDS if " " not in whole else []):
             r = text.get_text_at_offset(at, boundary)

@@ -101,6 +101,7 @@ readable=(
     /usr/share/X11/ "$home/.Xdefaults" "$home/.Xdefaults-$(uname -n)" "$home/.XCompose" "$config_dir/XCompose"
     "${XAUTHORITY:-$home/.Xauthority}" # libX11 and libxcb: locale and compose tables, resources, X authority
     /usr/share/icons/ /usr/share/pixmaps/ "$home/.icons" "$home/.local/share/icons" # cursors (libXcursor), Qt's icon themes
+    /usr/X11R6/lib/X11/icons/ # where libXcursor 1.2.3 (Debian 13) also looks for cursors
     /usr/share/locale/ /usr/lib/locale/ /etc/localtime /usr/share/zoneinfo/ # the C library's locale and time zone
     /etc/nsswitch.conf /etc/passwd /etc/group /etc/host.conf /etc/gai.conf # the C library asking who the user is (home folder)
     /var/lib/dbus/machine-id /etc/machine-id # libdbus, which Qt uses for the session bus and accessibility
