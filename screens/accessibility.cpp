@@ -782,15 +782,6 @@ void install() {
 
 void setWindowName(QWidget* window, const QString& name) {
     window->setProperty(kWindowMark, true);
-    // Qt keeps the first interface made for an object for the object's whole
-    // life. Qt 6.8 makes the window's as soon as its title is set, to report
-    // the new name, which is before the mark above (Qt 6.4 waits for the
-    // accessible name below): one made without the mark is put away, so that
-    // the next query comes to the factory again.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(window);
-    if (made && !dynamic_cast<WindowAccessible*>(made)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
     window->setAccessibleName(name);
 }
 

@@ -20,6 +20,10 @@ inline constexpr const char* kLanguage = "el";
 void install();
 
 // The window's name for a listener; its title on the screen stays as it is.
+// Call it before the window's title is set: Qt keeps the first accessible
+// interface made for an object for the object's whole life, and Qt 6.8
+// makes the window's as soon as it has a title (Qt 6.4 only once it has an
+// accessible name).
 void setWindowName(QWidget* window, const QString& name);
 
 // When the program writes a result into `box` (not the student typing), the

@@ -359,8 +359,10 @@ void Window::load() {
     const WindowDesign d = design();
     auto* form = new FormWidget(*this);
     form->setObjectName(designName_);
-    form->setWindowTitle(d.caption);
+    // Named for assistive technology before anything else is set: Qt 6.8
+    // makes the window's accessible interface as soon as its title is set.
     accessibility::setWindowName(form, d.accessibleName);
+    form->setWindowTitle(d.caption);
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (d.font != QFont())
         form->setFont(d.font);

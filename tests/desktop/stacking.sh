@@ -195,7 +195,7 @@ start_screen_has_the_keyboard() {
     local focus
     wait_for "$1: the start screen is not active" is_active "$start"
     focus="$(/usr/bin/python3 "$probe" focused "$pid")"
-    [[ "$focus" == "push button"$'\t'"$start_label" ]] ||
+    [[ "$focus" == "ROLE_PUSH_BUTTON"$'\t'"$start_label" ]] ||
         fail "$1: the focus over AT-SPI is «$focus», not the start button"
     xdotool key space
     unset 'windows[sarvon]'

@@ -78,11 +78,15 @@ def focused(pid):
     for frame in frames(app):
         for node in walk(frame):
             if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return f"{node.getRoleName()}\t{node.name}"
+                # The role by pyatspi's constant (ROLE_PUSH_BUTTON): the
+                # name libatspi gives it changes between releases ("push
+                # button" in 2.46, "button" in 2.56).
+                return f"{pyatspi.Role(int(node.getRole()))}\t{node.name}"
     return ""
 
 
 def text(pid, window, box):
+    import pyatspi
     from program_atspi import frames, walk
     design = places.designs()[window]
     name = design["boxes"][box]["name"]
@@ -90,7 +94,7 @@ def text(pid, window, box):
         if frame.name != design["accessibleName"]:
             continue
         for node in walk(frame):
-            if node.name == name and node.getRoleName() == "text":
+            if node.name == name and node.getRole() == pyatspi.ROLE_TEXT:
                 t = node.queryText()
                 return t.getText(0, t.characterCount)
     sys.exit(f"no box {box} on a showing {window}")

@@ -120,6 +120,22 @@ start_wm() {
         # demand, which must find the display.
         [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] &&
             dbus-update-activation-environment DISPLAY XDG_CONFIG_HOME="$session_dir/wm-config" QT_QPA_PLATFORM=xcb
+        # From Plasma 6 (Debian 13) that service is a daemon of its own
+        # that the session starts, not the bus.
+        local keys
+        for keys in /usr/lib/*/libexec/kglobalacceld; do
+            [[ -x "$keys" && -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || continue
+            XDG_CONFIG_HOME="$session_dir/wm-config" QT_QPA_PLATFORM=xcb "$keys" \
+                >"$session_dir/keys.log" 2>&1 &
+            session_pids+=($!)
+            # kwin registers its keys with the daemon as it starts.
+            for _ in $(seq 200); do
+                dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                    org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel 2>/dev/null |
+                    grep -q 'boolean true' && break
+                sleep 0.05
+            done
+        done
         XDG_CONFIG_HOME="$session_dir/wm-config" QT_QPA_PLATFORM=xcb \
             kwin_x11 --replace >"$session_dir/wm.log" 2>&1 &
         ;;
