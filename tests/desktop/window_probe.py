@@ -118,7 +118,7 @@ def press_control(pid, window, control):
     origin = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x, y = places.middle(window, control, origin.width, origin.height)
     for node in walk(frame):
-        if node.getRoleName() != "push button":
+        if node.getRole() != pyatspi.ROLE_PUSH_BUTTON:
             continue
         e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if e.x <= origin.x + x < e.x + e.width and e.y <= origin.y + y < e.y + e.height:
@@ -128,10 +128,11 @@ def press_control(pid, window, control):
 
 
 def type_into(pid, window, box, value):
+    import pyatspi
     from program_atspi import walk
     name = places.designs()[window]["boxes"][box]["name"]
     for node in walk(frame_of(pid, window)):
-        if node.name == name and node.getRoleName() == "text":
+        if node.name == name and node.getRole() == pyatspi.ROLE_TEXT:
             node.queryEditableText().setTextContents(value)
             return
     sys.exit(f"no box {box} on {window}")
@@ -143,7 +144,7 @@ def answer(pid):
     for _ in range(50):
         for frame in frames(atspi_app(pid)):
             if frame.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
-                press(next(n for n in walk(frame) if n.getRoleName() == "push button"))
+                press(next(n for n in walk(frame) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON))
                 return
         time.sleep(0.1)
     sys.exit("no message box showed")
