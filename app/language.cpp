@@ -4,6 +4,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+#if defined(Q_OS_UNIX)
+#include <langinfo.h>
+#endif
+
 namespace language {
 
 namespace {
@@ -73,6 +79,13 @@ bool install(const QLocale& locale) {
         return false;
     }
     return true;
+}
+
+void keepCharactersUtf8() {
+#if defined(Q_OS_UNIX)
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+#endif
 }
 
 } // namespace language

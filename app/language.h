@@ -14,4 +14,14 @@ namespace language {
 // The translation lives as long as the application.
 bool install(const QLocale& locale);
 
+// Where the C library's locale has a character set other than UTF-8 (the C
+// locale of a system where none is set), makes its characters UTF-8's
+// (C.UTF-8), the rest of the locale as it was. Qt writes each window's title
+// for the window manager twice: in UTF-8, and in the legacy property that
+// Xlib encodes by this locale's character set, which under the C locale
+// takes the UTF-8 bytes of a Greek title for Latin-1 letters. Called once Qt
+// has set the locale from the environment (in QCoreApplication's
+// constructor), before any window has a title.
+void keepCharactersUtf8();
+
 } // namespace language

@@ -95,6 +95,7 @@ int main(int argc, char* argv[]) {
         std::_Exit(1);
     }
     watch.reset();
+    language::keepCharactersUtf8();
     language::install(QLocale::system());
     if (const std::optional<int> status = command_line::refuseTheRest(QApplication::arguments()))
         return *status;

@@ -110,6 +110,8 @@ readable=(
     "$config_dir/gtk-3.0/" /usr/share/themes/         # the GTK platform theme plugin
     "$runtime_dir" /proc/ /sys/ /dev/
 )
+# A folder of locales that the environment names (LOCPATH) is the C library's too.
+[[ -z "${LOCPATH:-}" ]] || readable+=("${LOCPATH%/}/")
 # Qt looks for plugin folders beside the program (none is there).
 plugin_dirs="accessible|accessiblebridge|iconengines|imageformats|platforminputcontexts|platforms|platformthemes|styles|xcbglintegrations|generic|egldeviceintegrations"
 # What may be written, created or removed: the runtime folder that Qt makes
