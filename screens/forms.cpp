@@ -215,6 +215,10 @@ protected:
         QWidget::changeEvent(event);
     }
     void hideEvent(QHideEvent* event) override {
+        // Withdrawn by the program (not minimised by the window system), it
+        // comes up again as its flags ask, in no state asked before.
+        if (!event->spontaneous())
+            owner_.keptBehind_ = false;
         owner_.runtime().windowsChanged();
         owner_.runtime().focusLeft(&owner_);
         QWidget::hideEvent(event);
@@ -248,7 +252,10 @@ void Runtime::focusMoved(QWindow* focus) {
             return;
         }
         // Brought forward by the user: in front like any other window.
-        keepBehind(window->form_, false);
+        if (window->keptBehind_) {
+            keepBehind(window->form_, false);
+            window->keptBehind_ = false;
+        }
         window->form_->raise();
         cameForward(window);
         return;
@@ -263,7 +270,11 @@ void Runtime::sendBehind() {
     for (Window* w : loaded_) {
         if (!w->opensBehind_ || !w->isVisible())
             continue;
-        keepBehind(w->form_, true);
+        // Asked once: the window system keeps it there until told otherwise.
+        if (!w->keptBehind_) {
+            keepBehind(w->form_, true);
+            w->keptBehind_ = true;
+        }
         stack_.erase(std::remove(stack_.begin(), stack_.end(), w), stack_.end());
         stack_.insert(stack_.begin(), w);
     }

@@ -220,6 +220,7 @@ private:
     std::optional<float> top_;
     bool taskbarEntry_ = true;
     bool opensBehind_ = false;
+    bool keptBehind_ = false; // asked to stay under the others, and not told otherwise
 };
 
 // A window whose controls are the struct Controls: referring to a control of
