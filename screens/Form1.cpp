@@ -93,8 +93,9 @@ Form1Controls Form1::build(QWidget& form) {
 
     c.Text1->setAccessibleName(captions::kBinaryEntry);
     c.Text2->setAccessibleName(captions::kGroups);
-    accessibility::spellBinary(c.Text1);
-    accessibility::spellBinary(c.Text2);
+    accessibility::holdsNumber(c.Text1, logic::Numeral::Binary);
+    accessibility::holdsNumber(c.Text2, logic::Numeral::Binary);
+    accessibility::holdsNumber(c.Text3, logic::Numeral::Hexadecimal);
     c.Text3->setAccessibleName(kHexText);
     c.Table->setAccessibleName(kTable);
 

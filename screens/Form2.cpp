@@ -100,7 +100,10 @@ Form2Controls Form2::build(QWidget& form) {
                                 Qt::AlignHCenter);
 
     c.Text4->setAccessibleName(captions::kBinaryEntry);
-    accessibility::spellBinary(c.Text4);
+    accessibility::holdsNumber(c.Text4, logic::Numeral::Binary);
+    accessibility::holdsExpansion(c.Text5);
+    accessibility::holdsNumber(c.Text6, logic::Numeral::Decimal);
+    accessibility::holdsNumber(c.Text7, logic::Numeral::Hexadecimal);
     c.Text5->setAccessibleName(kExpansion);
     c.Text6->setPrompt(c.Label3);
     c.Text7->setPrompt(c.Label4);
@@ -118,6 +121,8 @@ void Form2::onLoad() {
     c.Text4->setLocked(true);
     const logic::Text dosmeno = fromQString(program_.window<Form1>().controls().Text1->text());
     c.Text5->setText(toQString(logic::BuildExpansion(work_, dosmeno)));
+    // The sum in words, for a listener: its text names every sign.
+    accessibility::setReading(c.Text5, accessibility::spokenValue(c.Text5));
     const logic::Module1& state = program_.state();
     c.Text6->setText(toQString(logic::TimiText(state.timi)));
     c.Text7->setText(toQString(state.dekaexa));

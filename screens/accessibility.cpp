@@ -4,14 +4,19 @@
 #include "platform/clipboard.h"
 #include "screens/TablePicture.h"
 #include "screens/forms.h"
+#include "screens/text.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -30,8 +35,20 @@ namespace {
 
 // Marks the top-level widget of one of the program's windows.
 constexpr const char* kWindowMark = "accessibility.window";
-// Marks a box that shows binary digits.
-constexpr const char* kBinaryMark = "accessibility.binary";
+// Marks a box that holds a number: the logic::Numeral it is written in, or
+// kExpansion for the second method's sum of powers.
+constexpr const char* kNumeralMark = "accessibility.numeral";
+constexpr int kExpansion = -1;
+// The reading of a method that a control's description ends with.
+constexpr const char* kReadingMark = "accessibility.reading";
+
+QString joined(const QStringList& parts) {
+    QStringList some;
+    for (const QString& p : parts)
+        if (!p.isEmpty())
+            some << p;
+    return some.join(QLatin1Char(' '));
+}
 
 bool isDecoration(const QObject* object) {
     // The outline behind the main screen's controls and the bar under the
@@ -185,14 +202,14 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return box()->text();
-        if (t == QAccessible::Description && box()->property(kBinaryMark).toBool()) {
-            static const QRegularExpression binary(QStringLiteral("^ *[01]+( +[01]+)* *$"));
-            const QString own = QAccessibleWidget::text(t);
-            if (!binary.match(box()->text()).hasMatch())
-                return own;
-            const QString digits = digitByDigit(box()->text());
-            return own.isEmpty() ? digits : digits + QStringLiteral(". ") + own;
-        }
+        // The name is the prompt's, the description the tooltip's and the
+        // method's reading, all in the listener's form. The value is heard
+        // once, from the text itself.
+        if (t == QAccessible::Name)
+            return spoken(QAccessibleWidget::text(t));
+        if (t == QAccessible::Description)
+            return joined(
+                {spoken(QAccessibleWidget::text(t)), box()->property(kReadingMark).toString()});
         return QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override {
@@ -427,43 +444,77 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// Announcements: an object of its own in each window that appears, with the
-// results as its name, whenever the program writes a result. It is drawn
-// nowhere and never takes the focus.
+// Announcements: a notification of its own in each window that appears, drawn
+// nowhere and never taking the focus, with one line of text in it: a screen
+// reader says the notification with its line when it shows, and shows that
+// line on a braille display (a notification's name is spoken only, so it has
+// none). It shows again for every announcement, the same one again too.
+
+class AnnouncementLine : public QObject {
+public:
+    explicit AnnouncementLine(QObject* announcer)
+        : QObject(announcer) {
+        setObjectName(QStringLiteral("announcement line"));
+    }
+};
 
 class Announcer : public QObject {
 public:
     explicit Announcer(QWidget* window)
-        : QObject(window) {
+        : QObject(window)
+        , line_(new AnnouncementLine(this)) {
         setObjectName(QStringLiteral("announcement"));
     }
 
+    static Announcer* of(QWidget* window) {
+        for (QObject* child : window->children())
+            if (auto* found = dynamic_cast<Announcer*>(child))
+                return found;
+        return new Announcer(window);
+    }
+
     void add(const QString& message) {
+        if (message.isEmpty())
+            return;
         pending_ << message;
         if (pending_.size() == 1)
             QTimer::singleShot(0, this, [this] { flush(); });
     }
 
     const QString& message() const { return message_; }
+    QWidget* form() const { return static_cast<QWidget*>(parent()); }
+    AnnouncementLine* line() const { return line_; }
 
 private:
     void flush() {
         if (pending_.isEmpty())
             return;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(line_);
+        if (iface && !message_.isEmpty()) {
+            QAccessibleEvent hidden(iface, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&hidden);
+        }
         message_ = pending_.join(QStringLiteral(". "));
         pending_.clear();
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
-        if (!iface)
+        if (!iface || !line)
             return;
-        QAccessibleEvent name(iface, QAccessible::NameChanged);
+        QAccessibleEvent name(line, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&name);
         QAccessibleEvent shown(iface, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 
+    AnnouncementLine* line_;
     QStringList pending_;
     QString message_;
 };
+
+QAccessible::State announcementState(const Announcer* announcer) {
+    QAccessible::State s;
+    s.invisible = announcer->message().isEmpty() || !announcer->form()->isVisible();
+    return s;
+}
 
 class AnnouncerAccessible : public QAccessibleObject {
 public:
@@ -471,10 +522,32 @@ public:
         : QAccessibleObject(announcer) {}
 
     Announcer* announcer() const { return static_cast<Announcer*>(object()); }
-    QWidget* form() const { return static_cast<QWidget*>(announcer()->parent()); }
 
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(form());
+        return QAccessible::queryAccessibleInterface(announcer()->form());
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(announcer()->line()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == announcer()->line() ? 0 : -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return announcementState(announcer()); }
+    QRect rect() const override { return {}; }
+};
+
+class AnnouncementLineAccessible : public QAccessibleObject {
+public:
+    explicit AnnouncementLineAccessible(AnnouncementLine* line)
+        : QAccessibleObject(line) {}
+
+    Announcer* announcer() const { return static_cast<Announcer*>(object()->parent()); }
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(announcer());
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -482,12 +555,8 @@ public:
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? announcer()->message() : QString();
     }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invisible = announcer()->message().isEmpty() || !form()->isVisible();
-        return s;
-    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override { return announcementState(announcer()); }
     QRect rect() const override { return {}; }
 };
 
@@ -533,6 +602,21 @@ public:
 };
 
 // ---------------------------------------------------------------------------
+// A frame that holds boxes: a section named by its title, not a panel (which
+// some languages call by the same word as a table).
+
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QGroupBox* frame)
+        : QAccessibleWidget(frame, QAccessible::Section) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return spoken(static_cast<QGroupBox*>(widget())->title());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// ---------------------------------------------------------------------------
 // A picture that says something: an image with its name and description.
 
 class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
@@ -560,6 +644,16 @@ public:
 
 class TableAccessible;
 
+// A cell as a listener hears it: the binary column digit by digit.
+QString spokenCell(int row, int column) {
+    const QString text = screens::TablePicture::cellText(row, column);
+    if (row == 0 || column == 0)
+        return spoken(text);
+    return screens::toQString(
+        logic::SpokenNumber(screens::fromQString(text),
+                            column == 2 ? logic::Numeral::Binary : logic::Numeral::Hexadecimal));
+}
+
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     CellAccessible(TableAccessible* table, int row, int column)
@@ -576,9 +670,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return screens::TablePicture::cellText(row_, column_);
-        if (t == QAccessible::Description && row_ > 0 && column_ == 2)
-            return digitByDigit(screens::TablePicture::cellText(row_, column_));
+            return spokenCell(row_, column_);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -639,9 +731,7 @@ public:
             for (int r = 1; r < screens::TablePicture::kRows; ++r) {
                 QStringList cells;
                 for (int c = 0; c < kColumns; ++c)
-                    cells << screens::TablePicture::cellText(0, c) + QLatin1Char(' ') +
-                                 (c == 2 ? digitByDigit(screens::TablePicture::cellText(r, c))
-                                         : screens::TablePicture::cellText(r, c));
+                    cells << spokenCell(0, c) + QLatin1Char(' ') + spokenCell(r, c);
                 rows << cells.join(QStringLiteral(", "));
             }
             return rows.join(QStringLiteral(". ")) + QLatin1Char('.');
@@ -737,13 +827,60 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
             return new PictureAccessible(widget);
         if (auto* table = qobject_cast<screens::TablePicture*>(widget))
             return new TableAccessible(table);
+        if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            return new FrameAccessible(frame);
         if (widget->isWindow() && widget->property(kWindowMark).toBool())
             return new WindowAccessible(widget);
         return nullptr;
     }
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
+    if (auto* line = dynamic_cast<AnnouncementLine*>(object))
+        return new AnnouncementLineAccessible(line);
     return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Moving the focus into a box by the keyboard selects its whole text, and
+// moving it out drops the selection. A screen reader told of both says the
+// text and "selected" before it names the box, and "text unselected" as the
+// focus leaves; the box's own presentation on focus already says that its
+// text is selected. So the selection changes that the focus itself makes are
+// not told; those the student makes are.
+
+bool focusMoving = false;
+
+class FocusSelection : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+            qobject_cast<forms::TextBox*>(watched)) {
+            focusMoving = true;
+            QTimer::singleShot(0, this, [] { focusMoving = false; });
+        }
+        return false;
+    }
+};
+
+void passOn(QAccessibleEvent* event);
+
+void update(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextSelectionChanged && focusMoving)
+        return;
+    if (event->type() == QAccessible::Focus)
+        focusMoving = false;
+    passOn(event);
+}
+
+// To the bridge to assistive technology, which takes the events when no
+// handler is installed.
+void passOn(QAccessibleEvent* event) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(update);
 }
 
 } // namespace
@@ -751,6 +888,8 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 void install() {
     static const bool done = [] {
         QAccessible::installFactory(factory);
+        QAccessible::installUpdateHandler(update);
+        qApp->installEventFilter(new FocusSelection(qApp));
         QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
         BoxAnswers boxes;
         boxes.rangeExtents = [](QAccessibleInterface* o, int start,
@@ -782,44 +921,59 @@ void install() {
 
 void setWindowName(QWidget* window, const QString& name) {
     window->setProperty(kWindowMark, true);
-    window->setAccessibleName(name);
+    window->setAccessibleName(spoken(name));
 }
 
-void announceResults(QLineEdit* box) {
-    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-        // The student's own typing is read by the screen reader as it comes.
-        if (box->hasFocus() || text.trimmed().isEmpty())
-            return;
-        QWidget* window = box->window();
-        Announcer* announcer = nullptr;
-        for (QObject* child : window->children())
-            if (auto* found = dynamic_cast<Announcer*>(child))
-                announcer = found;
-        if (!announcer)
-            announcer = new Announcer(window);
-        announcer->add(box->accessibleName() + QStringLiteral(": ") + digitByDigit(text.trimmed()));
-    });
+QString spoken(const QString& shown) {
+    return screens::toQString(logic::Spoken(screens::fromQString(shown)));
 }
 
-void spellBinary(QLineEdit* box) {
-    box->setProperty(kBinaryMark, true);
+void holdsNumber(QLineEdit* box, logic::Numeral numeral) {
+    box->setProperty(kNumeralMark, int(numeral));
 }
 
-QString digitByDigit(const QString& text) {
-    // Binary and hexadecimal digits, perhaps in groups (the main screen
-    // writes them two spaces apart): each digit alone, the groups apart.
-    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]+( +[0-9A-Fa-f]+)*$"));
-    const QString trimmed = text.trimmed();
-    if (!digits.match(trimmed).hasMatch())
-        return text;
-    QStringList groups;
-    for (const QString& group : trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QStringList one;
-        for (QChar c : group)
-            one << QString(c);
-        groups << one.join(QLatin1Char(' '));
+void holdsExpansion(QLineEdit* box) {
+    box->setProperty(kNumeralMark, kExpansion);
+}
+
+QString spokenValue(const QLineEdit* box) {
+    const logic::Text text = screens::fromQString(box->text());
+    const QVariant mark = box->property(kNumeralMark);
+    if (!mark.isValid())
+        return screens::toQString(logic::Spoken(text));
+    if (mark.toInt() == kExpansion)
+        return screens::toQString(logic::SpokenExpansion(text));
+    return screens::toQString(logic::SpokenNumber(text, logic::Numeral(mark.toInt())));
+}
+
+void announceResult(QLineEdit* box) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    const QString name = iface ? iface->text(QAccessible::Name) : spoken(box->accessibleName());
+    const QString value = spokenValue(box);
+    Announcer::of(box->window())->add(value.isEmpty() ? name : name + QStringLiteral(", ") + value);
+}
+
+void announce(QWidget* window, const QString& message) {
+    Announcer::of(window->window())->add(message);
+}
+
+void setReading(QWidget* control, const QString& reading) {
+    control->setProperty(kReadingMark, reading);
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control)) {
+        QAccessibleEvent changed(iface, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
-    return groups.join(QStringLiteral(", "));
+}
+
+void nameMessageBox(QMessageBox& box, const QString& prompt) {
+    // The prompt is said once, with the title, as the box opens; the label
+    // that shows it is then not read a second time.
+    const QString said = spoken(prompt);
+    box.setAccessibleName(joined({spoken(box.windowTitle()) + QLatin1Char(','), said}));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(said);
+    for (QAbstractButton* button : box.buttons())
+        button->setAccessibleName(spoken(button->text()));
 }
 
 } // namespace accessibility

@@ -2,12 +2,16 @@
 // own: every box answers each way of asking for its text with the whole text,
 // windows are windows with names that say which window they are, pictures are
 // images, the table of 4-bit groups is a table, drawings that only decorate
-// stay out of the way, and results are announced when they appear.
+// stay out of the way, results are announced when they appear, and every
+// name, description and announcement is in the listener's form of its text.
 #pragma once
+
+#include "logic/spoken.h"
 
 #include <QString>
 
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 
 namespace accessibility {
@@ -26,18 +30,35 @@ void install();
 // accessible name).
 void setWindowName(QWidget* window, const QString& name);
 
-// When the program writes a result into `box` (not the student typing), the
-// screen reader says it, wherever the focus is. Several results written by
-// one handler are said together, in the order they were written.
-void announceResults(QLineEdit* box);
+// What a listener hears for a text the program shows (logic/spoken.h).
+QString spoken(const QString& shown);
 
-// The box shows binary digits: its description spells them one by one, so
-// that a screen reader that reads descriptions says each digit and every
-// leading zero. What the box shows and its text stay as they are.
-void spellBinary(QLineEdit* box);
+// The box holds a number written in `numeral` (or the expansion of the
+// second method): what a screen reader announces of it is read so, digit by
+// digit where the number is binary or hexadecimal. What the box shows and
+// its text for editing and braille stay as they are.
+void holdsNumber(QLineEdit* box, logic::Numeral numeral);
+void holdsExpansion(QLineEdit* box);
 
-// The digits of a binary number one by one ("1011" -> "1 0 1 1"), so that a
-// voice says digits and not a thousand and eleven; other text as it is.
-QString digitByDigit(const QString& text);
+// The box's text as a listener hears it.
+QString spokenValue(const QLineEdit* box);
+
+// The program has written a result into `box` (the same result again, too):
+// the screen reader says it and a braille display shows it, wherever the
+// focus is. Several results written by one handler are said together, in the
+// order they were written.
+void announceResult(QLineEdit* box);
+
+// Says `message`, already in the listener's form, from the window, and
+// shows it on a braille display.
+void announce(QWidget* window, const QString& message);
+
+// A reading of the method the control shows, told after its description
+// (empty: none).
+void setReading(QWidget* control, const QString& reading);
+
+// The names a listener hears for a message box: its prompt, its title and
+// its button, each in the listener's form.
+void nameMessageBox(QMessageBox& box, const QString& prompt);
 
 } // namespace accessibility

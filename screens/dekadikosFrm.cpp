@@ -1,6 +1,7 @@
 #include "screens/dekadikosFrm.h"
 
 #include "screens/accessibility.h"
+#include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/text.h"
 
@@ -88,10 +89,10 @@ dekadikosFrmControls dekadikosFrm::build(QWidget& form) {
 
     c.dekadTxt->setPrompt(c.Label1);
     c.BinarTxt->setPrompt(c.Label2);
-    accessibility::spellBinary(c.BinarTxt);
     c.hexaTxt->setPrompt(c.lblhexa);
-    accessibility::announceResults(c.BinarTxt);
-    accessibility::announceResults(c.hexaTxt);
+    accessibility::holdsNumber(c.dekadTxt, logic::Numeral::Decimal);
+    accessibility::holdsNumber(c.BinarTxt, logic::Numeral::Binary);
+    accessibility::holdsNumber(c.hexaTxt, logic::Numeral::Hexadecimal);
     c.Image1->setAccessibleName(kArrowToBinary);
     c.Image2->setAccessibleName(kArrowToHex);
 
@@ -112,16 +113,24 @@ void dekadikosFrm::transformClicked() {
     if (result.outcome == logic::DecimalOutcome::Accepted) {
         controls().BinarTxt->setText(toQString(result.binary));
         controls().hexaTxt->setText(toQString(result.hex));
+        // The successive division, for a listener: after the tooltip that
+        // tells the method, the divisions of this number.
+        accessibility::setReading(controls().BinarTxt,
+                                  toQString(logic::DivisionReading(work_.arithmos)));
+        accessibility::announceResult(controls().BinarTxt);
+        accessibility::announceResult(controls().hexaTxt);
         return;
     }
     // The boxes keep what they held until the student has read the message.
     runtime().messageBox(toQString(result.message));
     clearBoxes();
+    accessibility::announce(controls().dekadTxt, captions::kBoxesEmptied);
     logic::ResetDecimal(work_);
 }
 
 void dekadikosFrm::newDataClicked() {
     clearBoxes();
+    accessibility::announce(controls().dekadTxt, captions::kBoxesEmptied);
     logic::ResetDecimal(work_);
 }
 
@@ -129,6 +138,7 @@ void dekadikosFrm::clearBoxes() {
     controls().dekadTxt->empty();
     controls().BinarTxt->empty();
     controls().hexaTxt->empty();
+    accessibility::setReading(controls().BinarTxt, {});
 }
 
 } // namespace screens

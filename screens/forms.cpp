@@ -139,6 +139,7 @@ void Runtime::messageBox(const QString& prompt) {
     // No icon anywhere in the box, not even the theme's one on the button.
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     sendBehind();
+    accessibility::nameMessageBox(*box, prompt);
     box->exec();
     delete box;
 }
@@ -695,6 +696,7 @@ Label::Label(QWidget* parent, const char* name, const QString& caption, Place p,
     setMargin(0);
     setIndent(0);
     setTextColor(this, QPalette::WindowText, color);
+    setAccessibleName(accessibility::spoken(caption));
     fitCaption();
 }
 
@@ -725,6 +727,7 @@ Button::Button(QWidget* parent, const char* name, const QString& caption, Place 
     setFont(font);
     setAutoDefault(false);
     setDefault(false);
+    setAccessibleName(accessibility::spoken(caption));
     if (!picture.isEmpty())
         renderer_ = new QSvgRenderer(pictures::path(picture), this);
     fitCaption();

@@ -95,8 +95,9 @@ sarvonControls sarvon::build(QWidget& form) {
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
     c.Text3->setAccessibleName(captions::kGroups);
-    accessibility::spellBinary(c.Text3);
-    accessibility::announceResults(c.Text2);
+    accessibility::holdsNumber(c.Text1, logic::Numeral::Binary);
+    accessibility::holdsNumber(c.Text2, logic::Numeral::Hexadecimal);
+    accessibility::holdsNumber(c.Text3, logic::Numeral::Binary);
 
     onClick(c.Command1, [this] { convertClicked(); });
     onClick(c.Command2, [this] { methodsClicked(); });
@@ -133,6 +134,7 @@ void sarvon::convertClicked() {
         runtime().messageBox(toQString(message));
     controls().Text2->setText(toQString(result.text2));
     controls().Text3->setText(toQString(result.text3));
+    accessibility::announceResult(controls().Text2);
 }
 
 void sarvon::methodsClicked() {
@@ -146,6 +148,7 @@ void sarvon::newDataClicked() {
     state.plithos = 0;
     controls().Text2->setText(kOneSpace);
     controls().Text3->setText(kOneSpace);
+    accessibility::announce(controls().Text1, captions::kBoxesEmptied);
     program_.windowOf<Form1>().unload();
     program_.windowOf<Form2>().unload();
 }
@@ -167,6 +170,7 @@ void sarvon::complementClicked() {
 void sarvon::clearAfterRefusal() {
     controls().Text1->empty();
     controls().Text2->setText(kOneSpace);
+    accessibility::announce(controls().Text1, captions::kBoxesEmptied);
 }
 
 } // namespace screens

@@ -63,8 +63,8 @@ sarvon3Controls sarvon3::build(QWidget& form) {
     c.Text2->setCursor(Qt::ForbiddenCursor);
     c.Text1->setPrompt(c.Label1);
     c.Text2->setPrompt(c.Label2);
-    accessibility::spellBinary(c.Text1);
-    accessibility::spellBinary(c.Text2);
+    accessibility::holdsNumber(c.Text1, logic::Numeral::Binary);
+    accessibility::holdsNumber(c.Text2, logic::Numeral::Binary);
     c.Image1->setAccessibleName(kPlusOne);
     return c;
 }
@@ -73,6 +73,9 @@ void sarvon3::onLoad() {
     const logic::Complements result = logic::ComputeComplements(state_, work_);
     controls().Text1->setText(toQString(result.ones));
     controls().Text2->setText(toQString(result.twos));
+    // The written sum, for a listener, from the box the focus opens in.
+    accessibility::setReading(controls().Text1,
+                              toQString(logic::ComplementReading(result.ones, result.twos)));
     if (result.carriedOut)
         controls().Text2->setEnabled(false);
 }

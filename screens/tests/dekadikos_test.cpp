@@ -11,6 +11,7 @@
 #include "tests/support/twips.h"
 #include "tests/support/window_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -104,6 +105,7 @@ private slots:
     void refusedEntriesShowTheMessageOverTheOldBoxes();
     void typedResultsAreOverwritten();
     void newDataEmptiesTheBoxes();
+    void aListenerHearsTheResultsTheDivisionsAndTheEmptying();
     void okButtonAndCloseBoxUnloadAndTheNextLoadStartsEmpty_data();
     void okButtonAndCloseBoxUnloadAndTheNextLoadStartsEmpty();
     void showingItAgainKeepsItsBoxes();
@@ -354,6 +356,33 @@ void DekadikosTest::newDataEmptiesTheBoxes() {
     run.enter(QStringLiteral("5"));
     ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
     QCOMPARE(run.shown(), (Boxes{"5", "101", "5"}));
+}
+
+// Both results said where they appear, in the listener's form; the binary
+// box tells the divisions that gave it, after the tooltip; emptying is said.
+void DekadikosTest::aListenerHearsTheResultsTheDivisionsAndTheEmptying() {
+    DecimalRun run;
+    run.enter(QStringLiteral("6"));
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(testing_support::announced(run.screen()),
+             QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ, 1 1 0. Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ "
+                            u"ΕΙΝΑΙ, 6"));
+    QAccessibleInterface* binary = QAccessible::queryAccessibleInterface(run.box("BinarTxt"));
+    QCOMPARE(binary->text(QAccessible::Description),
+             QStringLiteral(u"Το αποτέλεσμα βγαίνει κάνοντας διαδοχικές διαιρέσεις με το 2 έως "
+                            u"ότου το πηλίκο βγει 1. Ο αντίστοιχος δυαδικός είναι το σύνολο των "
+                            u"υπολοίπων με το τελικό πηλίκο. ΔΙΑΙΡΟΥΜΕ ΔΙΑΔΟΧΙΚΑ ΜΕ ΤΟ 2. 6 "
+                            u"ΔΙΑ 2, ΠΗΛΙΚΟ 3, ΥΠΟΛΟΙΠΟ 0. 3 ΔΙΑ 2, ΠΗΛΙΚΟ 1, ΥΠΟΛΟΙΠΟ 1. ΤΟ "
+                            u"ΤΕΛΙΚΟ ΠΗΛΙΚΟ ΕΙΝΑΙ 1. ΜΕ ΤΟ ΤΕΛΙΚΟ ΠΗΛΙΚΟ ΠΡΩΤΟ ΚΑΙ ΤΑ "
+                            u"ΥΠΟΛΟΙΠΑ ΑΠΟ ΤΟ ΤΕΛΕΥΤΑΙΟ ΣΤΟ ΠΡΩΤΟ, Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ ΕΙΝΑΙ 1 "
+                            u"1 0."));
+    ANSWERED_CLICK(run.boxes(), run.button("Command1"));
+    QCOMPARE(testing_support::announced(run.screen()), QStringLiteral(u"ΤΑ ΠΛΑΙΣΙΑ ΑΔΕΙΑΣΑΝ"));
+    QVERIFY(!binary->text(QAccessible::Description).contains(QStringLiteral(u"ΔΙΑΙΡΟΥΜΕ")));
+    run.enter(QStringLiteral("12a"));
+    run.boxes().expect(testing_support::kNotDecimal);
+    ANSWERED_CLICK(run.boxes(), run.button("transformCmd"));
+    QCOMPARE(testing_support::announced(run.screen()), QStringLiteral(u"ΤΑ ΠΛΑΙΣΙΑ ΑΔΕΙΑΣΑΝ"));
 }
 
 // ---------------------------------------------------------------------------

@@ -17,7 +17,7 @@ namespace {
 // What the start screen says, as the design writes it.
 const testing_support::WindowTexts kTexts = {
     .title = U"Form3",
-    .accessibleName = U"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ",
+    .accessibleName = U"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ",
     .captions =
         {
             {"Command1", U"ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ"},

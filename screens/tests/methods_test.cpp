@@ -64,7 +64,7 @@ const testing_support::WindowTexts kMenuTexts = {
 // The first method:
 const testing_support::WindowTexts kFirstTexts = {
     .title = U"Form1",
-    .accessibleName = U"Ο 1ος ΤΡΟΠΟΣ: ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ",
+    .accessibleName = U"Ο 1ος ΤΡΟΠΟΣ, ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ",
     .captions =
         {
             {"Command1", U"OK"},                       // Latin: O K
@@ -83,7 +83,7 @@ const testing_support::WindowTexts kFirstTexts = {
 // The second method:
 const testing_support::WindowTexts kSecondTexts = {
     .title = U"Form2",
-    .accessibleName = U"Ο 2ος ΤΡΟΠΟΣ: ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ",
+    .accessibleName = U"Ο 2ος ΤΡΟΠΟΣ, ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ",
     .captions =
         {
             {"Command1", U"OK"}, // Latin: O K

@@ -1,6 +1,7 @@
 // The complement screen, reached the way a student reaches it: the start
 // screen's start button, an entry on the main screen, its complement button.
 #include "screens/Form3.h"
+#include "screens/accessibility.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
 #include "screens/sarvon3.h"
@@ -10,6 +11,7 @@
 #include "tests/support/prompts.h"
 #include "tests/support/window_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
@@ -32,7 +34,7 @@ const testing_support::WindowTexts kTexts = {
         },
     .spokenNames =
         {
-            {"Text1", U"TO ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"}, // Latin: T O
+            {"Text1", U"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"}, // Greek, as a listener hears it
             {"Text2", U"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ"},
         },
 };
@@ -230,6 +232,15 @@ void Sarvon3Test::complementsOfTheEntry() {
     QCOMPARE(run.box("Text2")->text(), twos);
     QCOMPARE(run.box("Text2")->isEnabled(), twosEnabled);
     QVERIFY(run.box("Text1")->isEnabled());
+    // The written sum, told from the box the focus opens in, ends with the
+    // two's complement the screen shows.
+    const QString reading =
+        QAccessible::queryAccessibleInterface(run.box("Text1"))->text(QAccessible::Description);
+    QVERIFY2(reading.startsWith(QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ ")),
+             qPrintable(reading));
+    QVERIFY2(reading.endsWith(QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ ") +
+                              accessibility::spokenValue(run.box("Text2")) + QLatin1Char('.')),
+             qPrintable(reading));
 }
 
 void Sarvon3Test::refusedEntryOpensNothing() {

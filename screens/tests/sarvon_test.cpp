@@ -34,7 +34,7 @@ QString q(std::u32string_view text) {
 // Latin letters among the Greek ones.
 const testing_support::WindowTexts kTexts = {
     .title = U"Form2",
-    .accessibleName = U"Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ",
+    .accessibleName = U"Η ΚΥΡΙΑ ΟΘΟΝΗ, ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ",
     .captions =
         {
             {"Label1", U"ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ -->"},
@@ -293,6 +293,38 @@ private slots:
         QCOMPARE(state.mikos, logic::Count{0});
         QCOMPARE(state.timi, 21.0);
         QCOMPARE(q(state.dekaexa), QStringLiteral("15"));
+    }
+
+    // What a listener hears of a conversion: each explanation as its box
+    // opens, said with the box's title and read as a listener reads it, the
+    // result where it appears, and the boxes emptied by new data or after a
+    // refusal.
+    void aListenerHearsTheExplanationsTheResultAndTheEmptying() {
+        convert("110110", explanations(6, 2, "00110110"));
+        QStringList said;
+        for (const testing_support::SeenBox& b : p->boxes().seen()) {
+            said << b.spokenName;
+            QCOMPARE(b.spokenButton, QStringLiteral(u"ΟΚ"));
+        }
+        QCOMPARE(said, (QStringList{
+                           QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΤΟ ΠΛΗΘΟΣ ΤΩΝ BITS ΠΟΥ ΔΩΣΑΤΕ "
+                                          u"ΕΙΝΑΙ, 6"),
+                           QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΘΑ ΠΡΟΣΤΕΘΟΥΝ, 2 ΜΗΔΕΝΙΚΑ "
+                                          u"ΣΤΗΝ ΑΡΧΗ ΤΟΥ ΔΥΑΔΙΚΟΥ ΑΡΙΘΜΟΥ"),
+                           QStringLiteral(u"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΔΗΛΑΔΗ Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ "
+                                          u"ΕΓΙΝΕ 0 0 1 1, 0 1 1 0"),
+                       }));
+        QCOMPARE(testing_support::announced(main()),
+                 QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ, 3 6"));
+        QTest::mouseClick(button("Command3"), Qt::LeftButton);
+        QCOMPARE(testing_support::announced(main()), QStringLiteral(u"ΤΑ ΠΛΑΙΣΙΑ ΑΔΕΙΑΣΑΝ"));
+        convert("11", explanations(2, 2, "0011"));
+        QCOMPARE(testing_support::announced(main()),
+                 QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ, 3"));
+        type("Text1", "2");
+        p->boxes().expect(kNotBinary);
+        ANSWERED_CLICK(p->boxes(), button("Command1"));
+        QCOMPARE(testing_support::announced(main()), QStringLiteral(u"ΤΑ ΠΛΑΙΣΙΑ ΑΔΕΙΑΣΑΝ"));
     }
 
     void eachProgramHasItsOwnSharedState() {

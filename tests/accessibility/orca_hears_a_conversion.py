@@ -16,13 +16,13 @@ from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Program  # noqa: E402
 from screen_reader import ScreenReader  # noqa: E402
 
-START = "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ: Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ"
-MAIN = "Η ΚΥΡΙΑ ΟΘΟΝΗ: ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"
+START = "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ"
+MAIN = "Η ΚΥΡΙΑ ΟΘΟΝΗ, ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"
 COMPLEMENT = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΚΑΙ ΩΣ ΠΡΟΣ 2"
 PROMPT = "ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ"
 CONVERT = "ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"
 COMPLEMENT_BUTTON = "ΣΥΜΠΛΗΡΩΜΑ"
-METHODS_BUTTON = "ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΡΟΠΗ"
+METHODS_BUTTON = "ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ"
 ENTRY = "110110"
 EXPLANATIONS = [
     "TO ΠΛΗΘΟΣ ΤΩΝ BITS ΠΟΥ ΔΩΣΑΤΕ EINAI--->>, 6",

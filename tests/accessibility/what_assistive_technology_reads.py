@@ -39,7 +39,7 @@ BOXES = {key: {b["name"]: b["shown"] for b in DESIGNS[d]["boxes"].values()}
 
 ENTRY = "ΔΩΣΕ ΤΟ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ"
 HEX = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ"
-ONES = "TO ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"
+ONES = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"
 TWOS = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ"
 DECIMAL = "ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ"
 DEC_BINARY = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ"
@@ -182,7 +182,28 @@ def check_pictures(windows):
     heads = [table.get_column_header(c).get_name() for c in range(3)]
     check(heads == ["ΔΕΚΑΔΙΚΟΣ", "ΔΕΚΑΕΞΑΔΙΚΟΣ", "ΔΥΑΔΙΚΟΣ"], f"column heads: {heads}")
     rows = [[table.get_accessible_at(r, c).get_name() for c in range(3)] for r in range(16)]
-    check(rows == [[str(v), f"{v:X}", f"{v:04b}"] for v in range(16)], f"table rows: {rows}")
+    # The binary digits one by one, as a listener hears them.
+    check(rows == [[str(v), f"{v:X}", " ".join(f"{v:04b}")] for v in range(16)],
+          f"table rows: {rows}")
+
+
+def spelled(number):
+    """Digits one by one, in groups of four from the right, as a listener
+    hears them."""
+    groups = []
+    while number:
+        groups.insert(0, " ".join(number[-4:]))
+        number = number[:-4]
+    return ", ".join(groups)
+
+
+def announced(window):
+    """What the window's notification says: the line it holds, which a
+    braille display shows."""
+    for a in descendants(window):
+        if a.get_role() == Atspi.Role.NOTIFICATION and a.get_child_count() == 1:
+            return a.get_child_at_index(0).get_name()
+    return None
 
 
 def convert(program, run):
@@ -198,9 +219,9 @@ def convert(program, run):
         box = program.dialog()
         program.keys("Return")
         program.gone(box)
-    said = f"{HEX}: {' '.join(run['hex'])}"
+    said = f"{HEX}, {spelled(run['hex'])}"
     showing.wait_for(f"the announcement «{said}»", lambda e: e[1] == Atspi.Role.NOTIFICATION
-                     and e[2] == said and e[3] == 1)
+                     and e[3] == 1 and announced(main) == said)
     # The focus is back where the student left it, not on the result.
     program.focus_on("ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ")
     return main
@@ -213,12 +234,12 @@ def decimal(program, run):
     box.get_component_iface().grab_focus()
     program.focus_on(DECIMAL)
     program.type(run["decimal"])
-    convert_button = program.child(window, "MEΤΑΤΡΟΠΗ", Atspi.Role.PUSH_BUTTON)
+    convert_button = program.child(window, "ΜΕΤΑΤΡΟΠΗ", Atspi.Role.PUSH_BUTTON)
     program.press(convert_button)
-    said = (f"{DEC_BINARY}: {' '.join(run['dec_binary'])}. "
-            f"{DEC_HEX}: {' '.join(run['dec_hex'])}")
+    said = (f"{DEC_BINARY}, {spelled(run['dec_binary'])}. "
+            f"{DEC_HEX}, {spelled(run['dec_hex'])}")
     showing.wait_for(f"the announcement «{said}»", lambda e: e[1] == Atspi.Role.NOTIFICATION
-                     and e[2] == said and e[3] == 1)
+                     and e[3] == 1 and announced(window) == said)
     program.focus_on(DECIMAL)
 
 

@@ -3,6 +3,7 @@
 // alone as a way through.
 #include "screens/Form1.h"
 #include "screens/Form3.h"
+#include "screens/accessibility.h"
 #include "screens/placement.h"
 #include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
@@ -246,45 +247,33 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
-    void binaryBoxesSpellTheirDigitsInTheirDescription_data() {
+    // A screen reader says a box's text when the box takes the focus, then
+    // its description: the value is in the text alone, so it is heard once,
+    // and the text is the box's own, for editing and braille.
+    void aBoxsValueIsHeardOnceFromItsText_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("description");
         QTest::newRow("a complement with leading zeros") << "sarvon3"
                                                          << "Text1"
-                                                         << "001001"
-                                                         << "0 0 1 0 0 1";
-        QTest::newRow("groups of four") << "Form1"
-                                        << "Text2"
-                                        << " 0011 0110"
-                                        << "0 0 1 1, 0 1 1 0";
+                                                         << "001001";
         QTest::newRow("groups of four as the conversion writes them") << "Form1"
                                                                       << "Text2"
-                                                                      << " 0011  0110  "
-                                                                      << "0 0 1 1, 0 1 1 0";
+                                                                      << " 0011  0110  ";
         QTest::newRow("the entry copied") << "Form2"
                                           << "Text4"
-                                          << "1011"
-                                          << "1 0 1 1";
-        QTest::newRow("not binary") << "Form2"
-                                    << "Text4"
-                                    << "12"
-                                    << "";
-        QTest::newRow("empty") << "sarvon3"
-                               << "Text2"
-                               << ""
-                               << "";
-        QTest::newRow("a hexadecimal box is read as it is") << "Form1"
-                                                            << "Text3"
-                                                            << "10"
-                                                            << "";
+                                          << "1011";
+        QTest::newRow("a hexadecimal result") << "sarvon"
+                                              << "Text2"
+                                              << "36";
+        QTest::newRow("the binary result of the decimal screen") << "dekadikosFrm"
+                                                                 << "BinarTxt"
+                                                                 << "110110";
     }
-    void binaryBoxesSpellTheirDigitsInTheirDescription() {
+    void aBoxsValueIsHeardOnceFromItsText() {
         QFETCH(QString, window);
         QFETCH(QString, box);
         QFETCH(QString, value);
-        QFETCH(QString, description);
         for (forms::Window* w : allWindows(p->program())) {
             if (w->designName() != window)
                 continue;
@@ -292,7 +281,10 @@ private slots:
             QVERIFY(edit);
             edit->setText(value);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit);
-            QCOMPARE(iface->text(QAccessible::Description), description);
+            const QString description = iface->text(QAccessible::Description);
+            QVERIFY2(!description.contains(value.trimmed()) &&
+                         !description.contains(accessibility::spokenValue(edit)),
+                     qPrintable(description));
             QCOMPARE(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
                      value);
             return;
@@ -338,8 +330,12 @@ private slots:
         const QStringList heads{QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ"), QStringLiteral(u"ΔΕΚΑΕΞΑΔΙΚΟΣ"),
                                 QStringLiteral(u"ΔΥΑΔΙΚΟΣ")};
         for (int row = 0; row < 16; ++row) {
+            // The four binary digits one by one, as a listener hears them.
+            QStringList bits;
+            for (QChar bit : QString::number(row, 2).rightJustified(4, QLatin1Char('0')))
+                bits << QString(bit);
             const QStringList want{QString::number(row), QString::number(row, 16).toUpper(),
-                                   QString::number(row, 2).rightJustified(4, QLatin1Char('0'))};
+                                   bits.join(QLatin1Char(' '))};
             for (int column = 0; column < 3; ++column) {
                 QAccessibleInterface* cell = grid->cellAt(row, column);
                 QVERIFY(cell);

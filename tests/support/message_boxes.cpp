@@ -1,6 +1,7 @@
 #include "tests/support/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -14,6 +15,13 @@ SeenBox describe(const QMessageBox& box) {
     seen.buttons = static_cast<int>(box.buttons().size());
     seen.okButton = box.button(QMessageBox::Ok) != nullptr;
     seen.applicationModal = box.windowModality() == Qt::ApplicationModal;
+    const auto name = [](QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(QAccessible::Name) : QString();
+    };
+    seen.spokenName = name(const_cast<QMessageBox*>(&box));
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        seen.spokenButton = name(ok);
     return seen;
 }
 

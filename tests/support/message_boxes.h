@@ -21,6 +21,8 @@ struct SeenBox {
     int buttons = 0; // how many buttons it offers
     bool okButton = false;
     bool applicationModal = false;
+    QString spokenName;   // what a screen reader says as the box opens
+    QString spokenButton; // what it says for its button
 };
 
 // What a box shows and offers.

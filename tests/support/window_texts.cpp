@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -102,6 +103,18 @@ QStringList textsDiffering(forms::Window& window, const WindowTexts& texts) {
             wrong << QStringLiteral("%1.%2 is spoken as %3, which the list leaves out")
                          .arg(n, box->objectName(), spelled(accessibleName(box)));
     return wrong;
+}
+
+QString announced(forms::Window& window) {
+    QCoreApplication::processEvents();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.widget());
+    for (int i = 0; iface && i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child && child->role() == QAccessible::Notification && child->childCount() == 1 &&
+            !child->state().invisible)
+            return child->child(0)->text(QAccessible::Name);
+    }
+    return {};
 }
 
 } // namespace testing_support

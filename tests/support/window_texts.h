@@ -37,4 +37,9 @@ struct WindowTexts {
 // agree. Loads the window if need be.
 QStringList textsDiffering(forms::Window& window, const WindowTexts& texts);
 
+// What the window's notification last said, as a screen reader reads it from
+// its line of text (what a braille display shows); empty when it has said
+// nothing. Lets pending announcements go out first.
+QString announced(forms::Window& window);
+
 } // namespace testing_support
