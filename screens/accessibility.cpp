@@ -458,6 +458,8 @@ public:
     }
 };
 
+// While an announcement waits to be made, the object's "pending" property
+// is true.
 class Announcer : public QObject {
 public:
     explicit Announcer(QWidget* window)
@@ -477,15 +479,41 @@ public:
         if (message.isEmpty())
             return;
         pending_ << message;
+        setProperty("pending", true);
         if (pending_.size() == 1)
-            QTimer::singleShot(0, this, [this] { flush(); });
+            QTimer::singleShot(0, this, [this] { flushOnceActive(); });
     }
 
     const QString& message() const { return message_; }
     QWidget* form() const { return static_cast<QWidget*>(parent()); }
     AnnouncementLine* line() const { return line_; }
 
+protected:
+    // The window is active again (a message box over it has closed): the
+    // screen reader has been told where the focus is, and hears the
+    // announcement after that, not cut off by it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form() && event->type() == QEvent::WindowActivate) {
+            form()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { flush(); });
+        }
+        return false;
+    }
+
 private:
+    void flushOnceActive() {
+        if (QApplication::activeModalWidget() || !form()->isActiveWindow()) {
+            form()->installEventFilter(this);
+            // A window that does not become active is spoken from all the same.
+            QTimer::singleShot(1000, this, [this] {
+                form()->removeEventFilter(this);
+                flush();
+            });
+            return;
+        }
+        flush();
+    }
+
     void flush() {
         if (pending_.isEmpty())
             return;
@@ -497,6 +525,7 @@ private:
         }
         message_ = pending_.join(QStringLiteral(". "));
         pending_.clear();
+        setProperty("pending", false);
         if (!iface || !line)
             return;
         QAccessibleEvent name(line, QAccessible::NameChanged);

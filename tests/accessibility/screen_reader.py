@@ -23,12 +23,31 @@ sys.exit(launcher.main())
 # What Orca said, and after it the voice it said it with: a dictionary, whose
 # values are dictionaries again from Orca 48 on ('family': {...}).
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?(?:\{(?:[^{}]|\{[^{}]*\})*\})?$", re.M)
+BRAILLED = re.compile(r" - BRAILLE LINE:  '(.*)'$", re.M)
+# What reached the voice, in speech-dispatcher's own log: the language each
+# client set, and each text as the module gets it.
+VOICE = re.compile(r"DATA:\|SET self LANGUAGE (\S+)|\sescaped ssml '.*' to '(.*)'$", re.M)
+
+
+def greek_locale(home):
+    """The environment of a program that runs in Greek: the machine's Greek
+    locale, or one made here when it has none."""
+    env = {"LANG": "el_GR.UTF-8", "LC_ALL": "el_GR.UTF-8", "LANGUAGE": "el"}
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if "el_GR.utf8" in have:
+        return env
+    path = os.path.join(home, "locale")
+    os.makedirs(path)
+    subprocess.run(["localedef", "-i", "el_GR", "-f", "UTF-8", os.path.join(path, "el_GR.UTF-8")],
+                   check=True, capture_output=True, timeout=60)
+    return dict(env, LOCPATH=path)
 
 
 class ScreenReader:
-    def __init__(self, desktop, voice_language="el"):
+    def __init__(self, desktop, voice_language="el", greek=False):
         self.desktop = desktop
         self.voice_language = voice_language
+        self.greek = greek
         self.log_path = os.path.join(desktop.home.name, "orca-debug.log")
         self.orca = None
 
@@ -48,9 +67,10 @@ class ScreenReader:
         sock = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
         os.makedirs(os.path.dirname(sock), exist_ok=True)
         env["SPEECHD_ADDRESS"] = "unix_socket:" + sock
+        os.makedirs(os.path.join(h, "speechd-log"))
         self.desktop.spawn("speech-dispatcher",
                            ["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-S", sock,
-                            "-c", "unix_socket", "-L", os.path.join(h, "speechd-log")],
+                            "-c", "unix_socket", "-l", "5", "-L", os.path.join(h, "speechd-log")],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + timeout
         while not os.path.exists(sock):
@@ -74,14 +94,16 @@ class ScreenReader:
         with open(launcher, "w") as f:
             f.write(ORCA_LAUNCHER)
         self.errors_path = os.path.join(h, "orca-errors.log")
+        # In Greek, Orca says its own words in Greek and asks for a Greek voice.
+        env = dict(env, **greek_locale(h)) if self.greek else env
         with open(self.errors_path, "w") as errors:
             self.orca = self.desktop.spawn(
                 "orca", ["/usr/bin/python3", launcher, "-u", prefs, "--debug-file",
                          self.log_path],
-                stdout=errors, stderr=subprocess.STDOUT)
+                stdout=errors, stderr=subprocess.STDOUT, env=env)
         # Ready once it has spoken its welcome.
-        self.wait_for(lambda text: "Screen reader on" in text or "orca" in text.lower(),
-                      timeout, what="Orca to start")
+        self.wait_for(lambda text: any(w in text for w in ("Screen reader on", "αναγνώστης οθόνης"))
+                      or "orca" in text.lower(), timeout, what="Orca to start")
 
     def keep_log(self):
         # For a reader of a failed run: ARITHMISI_ORCA_LOG names where the
@@ -90,6 +112,8 @@ class ScreenReader:
         if target:
             shutil.copyfile(self.log_path, target)
             shutil.copyfile(self.errors_path, target + ".errors")
+            shutil.copytree(os.path.join(self.desktop.home.name, "speechd-log"), target + ".speechd",
+                            dirs_exist_ok=True)
 
     def log(self):
         try:
@@ -100,6 +124,26 @@ class ScreenReader:
 
     def spoken(self):
         return SPOKEN.findall(self.log())
+
+    def brailled(self):
+        return BRAILLED.findall(self.log())
+
+    def voiced(self):
+        """(language, text) of everything that reached the voice, in order."""
+        try:
+            with open(os.path.join(self.desktop.home.name, "speechd-log",
+                                   "speech-dispatcher.log"), encoding="utf-8",
+                      errors="replace") as f:
+                log = f.read()
+        except FileNotFoundError:
+            return []
+        language, out = None, []
+        for set_language, text in VOICE.findall(log):
+            if set_language:
+                language = set_language
+            else:
+                out.append((language, text))
+        return out
 
     def wait_for(self, predicate, timeout, what="speech"):
         deadline = time.monotonic() + timeout

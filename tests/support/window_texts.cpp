@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -106,7 +107,15 @@ QStringList textsDiffering(forms::Window& window, const WindowTexts& texts) {
 }
 
 QString announced(forms::Window& window) {
-    QCoreApplication::processEvents();
+    // An announcement waits for its window to be active again; where the
+    // platform never says so, for a second.
+    QElapsedTimer waited;
+    waited.start();
+    const auto* announcer = window.widget()->findChild<QObject*>(QStringLiteral("announcement"),
+                                                                 Qt::FindDirectChildrenOnly);
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (announcer && announcer->property("pending").toBool() && waited.elapsed() < 3000);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window.widget());
     for (int i = 0; iface && i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);
