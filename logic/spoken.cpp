@@ -215,7 +215,7 @@ void AppendSpoken(Text& out, TextView shown) {
 
 bool IsDigitOf(char32_t c, Numeral numeral) {
     if (numeral == Numeral::Binary)
-        return detail::IsBinaryDigit(c);
+        return c == U'0' || c == U'1';
     return detail::IsDecimalDigit(c) || (c >= U'A' && c <= U'F') || (c >= U'a' && c <= U'f');
 }
 
