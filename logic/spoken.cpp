@@ -70,11 +70,15 @@ char32_t GreekCapitalFor(char32_t c) {
 }
 
 // A word with Latin letters that stand for Greek ones: a Greek word with
-// Latin look-alikes in it ("MEΤΑΤΡΟΠΗ", "XΡΗΣΗ"), a word made of look-alike
-// capitals only ("TO", "EINAI", "OK"), or an ordinal whose ending is Latin
-// ("1os", "2οs").
+// Latin look-alikes in it ("MEΤΑΤΡΟΠΗ", "XΡΗΣΗ"), one of the Greek words the
+// design writes in Latin capitals ("TO", "EINAI", "OK", "ME"), or an ordinal
+// whose ending is Latin ("1os", "2οs"). A Latin word (BITS, MIT) stays.
 bool StandsForGreek(TextView word) {
-    bool greek = false, latin = false, digit = false, allLookAlike = true, ending = true;
+    static const std::array<TextView, 4> kGreekInLatin = {U"TO", U"EINAI", U"OK", U"ME"};
+    for (TextView w : kGreekInLatin)
+        if (word == w)
+            return true;
+    bool greek = false, latin = false, digit = false, ending = true;
     for (char32_t c : word) {
         if (IsGreek(c))
             greek = true;
@@ -82,15 +86,13 @@ bool StandsForGreek(TextView word) {
             digit = true;
         if (IsLatinLetter(c)) {
             latin = true;
-            if (GreekCapitalFor(c) == 0)
-                allLookAlike = false;
             if (c != U'o' && c != U's')
                 ending = false;
         }
     }
     if (!latin)
         return false;
-    return greek || (!digit && allLookAlike) || (digit && ending);
+    return greek || (digit && ending);
 }
 
 Text InGreekLetters(TextView word) {

@@ -90,6 +90,9 @@ Form1Controls Form1::build(QWidget& form) {
     c.Picture1->raise();
     c.Table = new TablePicture(c.Picture1);
     c.Table->move(c.Picture1->contentsRect().topLeft());
+    // For a listener the table comes first, as it stands first in the
+    // window; the design's order of the boxes and the button follows it.
+    QWidget::setTabOrder(c.Table, c.Text3);
 
     c.Text1->setAccessibleName(captions::kBinaryEntry);
     c.Text2->setAccessibleName(captions::kGroups);
@@ -114,6 +117,15 @@ void Form1::onLoad() {
     c.Text3->setLocked(true);
     c.Text2->setText(main.Text3->text());
     c.Text2->setLocked(true);
+    // The rows of the table that the number's groups are, for a listener.
+    QList<int> rows;
+    for (const QString& group : c.Text2->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool binary = false;
+        const int value = group.toInt(&binary, 2);
+        if (binary && group.size() == 4)
+            rows << value + 1;
+    }
+    c.Table->setMarkedRows(rows);
 }
 
 } // namespace screens

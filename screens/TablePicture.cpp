@@ -1,11 +1,14 @@
 #include "screens/TablePicture.h"
 
 #include "logic/shared.h"
+#include "screens/accessibility.h"
 #include "screens/forms.h"
 #include "screens/text.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -77,7 +80,61 @@ TablePicture::TablePicture(QWidget* parent)
         size = size.boundedTo(parent->contentsRect().size());
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by the keyboard only; a click leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TablePicture::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        moveTo(row_ - 1, column_);
+        break;
+    case Qt::Key_Down:
+        moveTo(row_ + 1, column_);
+        break;
+    case Qt::Key_Left:
+        moveTo(row_, column_ - 1);
+        break;
+    case Qt::Key_Right:
+        moveTo(row_, column_ + 1);
+        break;
+    case Qt::Key_Home:
+        moveTo(event->modifiers() & Qt::ControlModifier ? 1 : row_, 0);
+        break;
+    case Qt::Key_End:
+        moveTo(event->modifiers() & Qt::ControlModifier ? kRows - 1 : row_, kColumns - 1);
+        break;
+    case Qt::Key_PageUp:
+        moveTo(1, column_);
+        break;
+    case Qt::Key_PageDown:
+        moveTo(kRows - 1, column_);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TablePicture::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // After the table itself, the cell the keys are on.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            accessibility::cellFocused(this);
+    });
+}
+
+void TablePicture::moveTo(int row, int column) {
+    // The values' rows only: the heads are read with each cell.
+    row = std::clamp(row, 1, kRows - 1);
+    column = std::clamp(column, 0, kColumns - 1);
+    if (row == row_ && column == column_)
+        return;
+    row_ = row;
+    column_ = column;
+    accessibility::cellFocused(this);
 }
 
 QString TablePicture::cellText(int row, int column) {

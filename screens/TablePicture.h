@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -35,11 +36,28 @@ public:
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
 
+    // For a listener, the table takes the keyboard (nothing on it shows it)
+    // and the arrow keys move from cell to cell; the cell the keys are on.
+    int currentRow() const { return row_; }
+    int currentColumn() const { return column_; }
+
+    // The rows of the values whose 4-bit groups the number is made of, which
+    // a listener hears marked.
+    void setMarkedRows(const QList<int>& rows) { marked_ = rows; }
+    bool isMarked(int row) const { return marked_.contains(row); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void moveTo(int row, int column);
+
     QFont font_;
+    int row_ = 1;
+    int column_ = 0;
+    QList<int> marked_;
 };
 
 } // namespace screens

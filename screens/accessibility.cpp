@@ -658,9 +658,10 @@ public:
             return static_cast<QAccessibleImageInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+    QString text(QAccessible::Text t) const override { return spoken(QAccessibleWidget::text(t)); }
     QString imageDescription() const override {
-        const QString description = widget()->accessibleDescription();
-        return description.isEmpty() ? widget()->accessibleName() : description;
+        const QString description = text(QAccessible::Description);
+        return description.isEmpty() ? text(QAccessible::Name) : description;
     }
     QSize imageSize() const override { return widget()->size(); }
     QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
@@ -700,6 +701,9 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return spokenCell(row_, column_);
+        if (t == QAccessible::Description && row_ > 0 && table()->object() &&
+            static_cast<screens::TablePicture*>(table()->object())->isMarked(row_))
+            return QStringLiteral(u"ΤΕΤΡΑΔΑ ΤΟΥ ΑΡΙΘΜΟΥ");
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -710,6 +714,12 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
+        if (row_ > 0) {
+            const auto* picture = static_cast<screens::TablePicture*>(table()->object());
+            s.focusable = true;
+            s.focused = picture && picture->hasFocus() && picture->currentRow() == row_ &&
+                        picture->currentColumn() == column_;
+        }
         return s;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -765,7 +775,7 @@ public:
             }
             return rows.join(QStringLiteral(". ")) + QLatin1Char('.');
         }
-        return QAccessibleWidget::text(t);
+        return spoken(QAccessibleWidget::text(t));
     }
 
     // The heads first, then the rows in order, each from left to right.
@@ -791,6 +801,12 @@ public:
         if (row < 0 || row >= rowCount() || column < 0 || column >= kColumns)
             return nullptr;
         return child((row + 1) * kColumns + column);
+    }
+    // The cell the table's keys are on, while the table has the focus.
+    QAccessibleInterface* focusChild() const override {
+        const auto* picture = static_cast<const screens::TablePicture*>(widget());
+        return picture->hasFocus() ? cellAt(picture->currentRow() - 1, picture->currentColumn())
+                                   : nullptr;
     }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
@@ -980,6 +996,17 @@ void announceResult(QLineEdit* box) {
     const QString name = iface ? iface->text(QAccessible::Name) : spoken(box->accessibleName());
     const QString value = spokenValue(box);
     Announcer::of(box->window())->add(value.isEmpty() ? name : name + QStringLiteral(", ") + value);
+}
+
+void cellFocused(screens::TablePicture* table) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+    QAccessibleTableInterface* grid = iface ? iface->tableInterface() : nullptr;
+    QAccessibleInterface* cell =
+        grid ? grid->cellAt(table->currentRow() - 1, table->currentColumn()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void announce(QWidget* window, const QString& message) {

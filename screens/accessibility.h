@@ -14,6 +14,10 @@ class QLineEdit;
 class QMessageBox;
 class QWidget;
 
+namespace screens {
+class TablePicture;
+}
+
 namespace accessibility {
 
 // The language of every text of the program, for assistive technology.
@@ -56,6 +60,10 @@ void announce(QWidget* window, const QString& message);
 // A reading of the method the control shows, told after its description
 // (empty: none).
 void setReading(QWidget* control, const QString& reading);
+
+// The keys of the table of 4-bit groups are on another cell (or the table
+// has just taken the focus): the screen reader reads that cell.
+void cellFocused(screens::TablePicture* table);
 
 // The names a listener hears for a message box: its prompt, its title and
 // its button, each in the listener's form.

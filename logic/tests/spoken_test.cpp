@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                    .heard = U"Το αποτέλεσμα βγαίνει κάνοντας διαδοχικές διαιρέσεις με το 2 "
                             U"έως ότου το πηλίκο βγει 1. Ο αντίστοιχος δυαδικός είναι το "
                             U"σύνολο των υπολοίπων με το τελικό πηλίκο."},
+        SpokenCase{.name = "LatinWordsStayLatin",
+                   .shown = U"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ 1.0. ΑΔΕΙΑ MIT",
+                   .heard = U"ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ 1.0. ΑΔΕΙΑ MIT"},
         SpokenCase{
             .name = "ADecimalNumberStaysANumber", .shown = U" 1073741823 ", .heard = U"1073741823"},
         SpokenCase{.name = "NothingToSay", .shown = U"   ", .heard = U""}),

@@ -14,6 +14,7 @@
 #include "tests/support/prompts.h"
 #include "tests/support/window_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -378,8 +379,54 @@ private slots:
 
         // From the first control of the design's order once round the window
         // and back to it: every control takes the focus here.
-        const QStringList order = testing_support::tabOrder(*shown);
+        const QStringList order =
+            testing_support::tabOrder(*shown) + testing_support::listenersStops(*shown);
         QCOMPARE(testing_support::focusAfterTabs(order.size()), order + QStringList{order.first()});
+    }
+
+    // A listener reaches the table from the first box by Shift+Tab (or from
+    // the OK button by Tab) and moves over it with the arrow keys: each cell
+    // takes the focus for a screen reader, under its column's head, and the
+    // rows of the number's groups are marked.
+    void theTableIsReachedByTheKeyboardAndReadCellByCell() {
+        convert10101();
+        openMenu();
+        openMethod(Method::First);
+        QVERIFY(QTest::qWaitForWindowActive(first().widget()));
+        auto* table = first().controls().Table;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+        const auto focusedCell = [&] {
+            QAccessibleInterface* cell = iface->focusChild();
+            return cell && cell->state().focused ? cell : nullptr;
+        };
+        const auto heard = [](QAccessibleInterface* cell) {
+            QAccessibleTableCellInterface* c = cell->tableCellInterface();
+            return QStringList{c->columnHeaderCells().value(0)->text(QAccessible::Name),
+                               cell->text(QAccessible::Name), cell->text(QAccessible::Description)};
+        };
+        QVERIFY(focusedCell());
+        QCOMPARE(heard(focusedCell()),
+                 (QStringList{QStringLiteral(u"ΔΕΚΑΔΙΚΟΣ"), QStringLiteral("0"), QString()}));
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_End);
+        QCOMPARE(heard(focusedCell()),
+                 (QStringList{QStringLiteral(u"ΔΥΑΔΙΚΟΣ"), QStringLiteral("0 0 0 1"),
+                              QStringLiteral(u"ΤΕΤΡΑΔΑ ΤΟΥ ΑΡΙΘΜΟΥ")}));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Left);
+        QCOMPARE(heard(focusedCell()),
+                 (QStringList{QStringLiteral(u"ΔΕΚΑΕΞΑΔΙΚΟΣ"), QStringLiteral("5"),
+                              QStringLiteral(u"ΤΕΤΡΑΔΑ ΤΟΥ ΑΡΙΘΜΟΥ")}));
+        // The keys stop at the table's edges, and Tab leaves it for the boxes.
+        QTest::keyClick(table, Qt::Key_PageDown);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(focusedCell()->text(QAccessible::Name), QStringLiteral("F"));
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first().controls().Text3);
+        QVERIFY(!focusedCell());
     }
 
     // ---- the designs

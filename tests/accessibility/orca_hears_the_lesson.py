@@ -33,6 +33,14 @@ COMPLEMENT_BUTTON = "ΣΥΜΠΛΗΡΩΜΑ"
 METHODS_BUTTON = "ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ"
 DECIMAL_BUTTON = "ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΕΚΑΔΙΚΟ ΣΕ ΔΥΑΔΙΚΟ ΚΑΙ ΔΕΚΑΕΞΑΔΙΚΟ"
 ONES = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"
+METHODS = "ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ"
+FIRST_METHOD = "1ος ΤΡΟΠΟΣ ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ"
+FIRST = "Ο 1ος ΤΡΟΠΟΣ, ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ"
+TABLE = "ΠΙΝΑΚΑΣ ΤΩΝ 16 ΤΕΤΡΑΔΩΝ, ΔΕΚΑΔΙΚΟΣ, ΔΕΚΑΕΞΑΔΙΚΟΣ, ΔΥΑΔΙΚΟΣ"
+# Keys on the table and a cell each brings: down to 3, a row of the number's
+# groups (0011 0110), and across it to its binary digits.
+TABLE_WALK = [("Down", "1"), ("Down", "2"), ("Down", "3"), ("Right", "3"),
+              ("Right", "0 0 1 1")]
 ENTRY = "110110"
 EXPLANATIONS = [
     "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΤΟ ΠΛΗΘΟΣ ΤΩΝ BITS ΠΟΥ ΔΩΣΑΤΕ ΕΙΝΑΙ, 6",
@@ -74,11 +82,11 @@ def main():
         orca = ScreenReader(desktop, greek=True)
         try:
             orca.start()
-            result_box = walk(orca, Program(desktop, argv))
+            result_box, table = walk(orca, Program(desktop, argv))
             voiced, brailled = orca.voiced(), orca.brailled()
         finally:
             orca.keep_log()
-    report(voiced, brailled, result_box)
+    report(voiced, brailled, result_box, table)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
@@ -121,8 +129,28 @@ def walk(orca, program):
         explanations(times)
         hear(RESULT, times)
         program.focus_on(CONVERT)
+    # The first method: the table reached by the keyboard, read cell by cell.
+    tab(METHODS_BUTTON, back=True)
+    program.keys("space")
+    hear(METHODS)
+    program.focus_on(FIRST_METHOD)
+    program.keys("space")
+    hear(FIRST)
+    program.focus_on("Ο ΔΕΚΑΕΞΑΔΙΚΟΣ ΑΡΙΘΜΟΣ")
+    before = len(orca.voiced())
+    tab(TABLE, back=True)
+    for key, cell in TABLE_WALK:
+        times = sum(t.count(cell) for t in voiced_text()) + 1
+        program.keys(key)
+        hear(cell, times)
+    table = [t for _, t in orca.voiced()[before:]]
+    program.keys("alt+F4")
+    program.focus_on(FIRST_METHOD)
+    tab("2ος ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ", "ΠΙΣΩ")
+    program.keys("space")
+    program.focus_on(METHODS_BUTTON)
     # The result box: its value once, in the box's own text.
-    tab("ΠΑΡΟΥΣΙΑΣΗ ΤΩΝ ΤΡΟΠΩΝ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ", COMPLEMENT_BUTTON, HEX_BOX, back=True)
+    tab(COMPLEMENT_BUTTON, HEX_BOX, back=True)
     before = len(orca.voiced())
     tab(COMPLEMENT_BUTTON)
     result_box = [t for _, t in orca.voiced()[before - 1:]]
@@ -162,10 +190,10 @@ def walk(orca, program):
     tab("ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ", "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ",
         "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ")
     hear(DIVISIONS)
-    return result_box
+    return result_box, table
 
 
-def report(voiced, brailled, result_box):
+def report(voiced, brailled, result_box, table):
     print("Reached the voice (language: text):")
     for language, text in voiced:
         print(f"    {language}: {text}")
@@ -185,6 +213,16 @@ def report(voiced, brailled, result_box):
     selections = sum(t.count("επιλεγμένο") for t in result_box)
     check(selections <= 1 and not any("unselected" in t or "ανεπίλεκτο" in t for t in result_box),
           f"the selection told more than once: {result_box}")
+    # The table: its name, then each cell under its column's head, the rows
+    # of the number's groups marked.
+    print("At the table:", table)
+    heard = " ".join(table)
+    check(TABLE in heard and "πίνακας" in heard, f"the table not named: {table}")
+    for head in ("ΔΕΚΑΔΙΚΟΣ", "ΔΕΚΑΕΞΑΔΙΚΟΣ", "ΔΥΑΔΙΚΟΣ"):
+        check(head in heard, f"the head «{head}» not heard at the table: {table}")
+    check("ΤΕΤΡΑΔΑ ΤΟΥ ΑΡΙΘΜΟΥ" in heard, f"the number's groups not marked: {table}")
+    check(said.count(FIRST.split(",")[0] + ", ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ πίνακας") == 0,
+          "the frame of the boxes is heard as a table")
     # Every announcement and explanation also on the braille display.
     for words, times in [(RESULT, 2), (EMPTIED, 2), (DECIMAL_RESULTS, 1)] + \
             [(m, 2) for m in EXPLANATIONS]:

@@ -392,6 +392,7 @@ private slots:
                 order << name;
         }
         QVERIFY(!order.isEmpty());
+        order += testing_support::listenersStops(*target);
 
         // The first control of the order has the focus; Tab goes round once.
         QStringList seen;

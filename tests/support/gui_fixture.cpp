@@ -45,6 +45,18 @@ QStringList tabOrder(const forms::Window& window, const QStringList& skipped) {
     return order;
 }
 
+QStringList listenersStops(forms::Window& window) {
+    const QStringList design = forms::namesOf(window.description().controls, forms::Kind::TextBox) +
+                               forms::namesOf(window.description().controls, forms::Kind::Button) +
+                               forms::namesOf(window.description().controls, forms::Kind::Picture) +
+                               forms::namesOf(window.description().controls, forms::Kind::Frame);
+    QStringList stops;
+    for (const QWidget* w : window.widget()->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && !design.contains(w->objectName()))
+            stops << w->objectName();
+    return stops;
+}
+
 QStringList focusAfterTabs(qsizetype presses) {
     QStringList seen;
     for (qsizetype i = 0;; ++i) {

@@ -46,6 +46,11 @@ QStringList tabOrder(const forms::Window& window, const QStringList& skipped = {
 // reaches with each of `presses` presses of Tab.
 QStringList focusAfterTabs(qsizetype presses);
 
+// What takes the keyboard in the window besides the design's controls, for a
+// listener (the first method's table): after the design's last control and
+// before its first, in the order of the Tab key.
+QStringList listenersStops(forms::Window& window);
+
 } // namespace testing_support
 
 namespace testing_support {
