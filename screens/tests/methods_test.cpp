@@ -7,6 +7,7 @@
 #include "screens/Form3.h"
 #include "screens/Form5.h"
 #include "screens/TablePicture.h"
+#include "screens/accessibility.h"
 #include "screens/sarvon.h"
 #include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"
@@ -162,6 +163,10 @@ private:
     void checkSecond(const Shown& entry, const Shown& values) {
         QCOMPARE(box(second(), "Text4")->text(), entry.entry);
         QCOMPARE(box(second(), "Text5")->text(), entry.expansion);
+        // A listener hears the sum in words, told after the box's text.
+        QCOMPARE(QAccessible::queryAccessibleInterface(box(second(), "Text5"))
+                     ->text(QAccessible::Description),
+                 accessibility::spokenValue(box(second(), "Text5")));
         QCOMPARE(box(second(), "Text6")->text(), values.decimal);
         QCOMPARE(box(second(), "Text7")->text(), values.hex);
     }

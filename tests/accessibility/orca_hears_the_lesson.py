@@ -116,7 +116,8 @@ def walk(orca, program):
             program.keys("Return")
             program.gone(box)
 
-    hear(START)
+    # A fresh machine loads Orca's scripts for the program slowly.
+    hear(START, timeout=90)
     program.focus_on("ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ")
     program.keys("space")
     hear(MAIN)
