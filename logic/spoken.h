@@ -11,7 +11,7 @@
 // Greek words, the words spelled right, and the methods told in words.
 #pragma once
 
-#include "logic/conversions.h"
+#include "logic/shared.h"
 
 #include <cstdint>
 
