@@ -17,7 +17,7 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
-targets=(binary decimal expansion utf16)
+targets=(binary decimal expansion utf16 paste)
 
 cd "$root"
 cmake --preset fuzz >/dev/null

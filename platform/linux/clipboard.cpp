@@ -4,19 +4,24 @@
 // million characters pasted from another program cost some 150 MB in
 // transfer buffers alone, however little the box can take. On X11 the
 // transfer is therefore done here, on a connection of its own, and stopped
-// as soon as the box's room is filled. Elsewhere (Wayland, the offscreen
-// platform), when the program itself owns the clipboard, or when the owner
-// offers no plain text, Qt's clipboard is read and cut.
+// as soon as the box's room is filled (counted in bytes too, so that bytes
+// that make no character cannot run on without end), and within one wait for
+// the whole paste. Elsewhere (Wayland, the offscreen platform), or when the
+// program itself owns the clipboard, Qt's clipboard is read and cut.
 #include "platform/clipboard.h"
 
 #include "platform/linux/x11.h"
+#include "platform/paste_bytes.h"
 
 #include <QGuiApplication>
+#include <QInputEvent>
 
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 namespace forms {
@@ -25,51 +30,71 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long an owner may take to answer one request, as Qt gives it.
+// How long an owner may take to answer a paste, all its requests together,
+// as Qt gives one request. An owner that has not answered by then is not
+// asked again.
 constexpr auto kAnswerTime = std::chrono::seconds(5);
 // The piece of a property read at a time when the owner sends it whole.
 constexpr std::uint32_t kPieceBytes = 256 * 1024;
 
 using x11::Owned;
 
-// The UTF-16 units that bytes of UTF-8 (or of Latin-1) stand for.
-class UnitCounter {
+// The forms of text asked for, the best first: UTF-8 in both its names,
+// then Latin-1 in both of its. A NUL that ends the text goes, as in Qt,
+// except from the MIME form.
+struct Form {
+    const char* target;
+    bool utf8;
+    bool dropsEndingNul;
+};
+constexpr Form kForms[] = {{"UTF8_STRING", true, true},
+                           {"text/plain;charset=utf-8", true, false},
+                           {"STRING", false, true},
+                           {"TEXT", false, true}};
+
+// The X server's time of the latest paste's end: the keys and buttons
+// pressed before it came while the program waited for the owner, and go
+// unheard (or five presses of Ctrl+V at a silent owner would be five waits).
+class PressesDuringPaste : public QObject {
 public:
-    explicit UnitCounter(bool utf8)
-        : utf8_(utf8) {}
-    void add(const char* bytes, std::size_t size) {
-        if (!utf8_) {
-            units_ += static_cast<qsizetype>(size);
-            return;
-        }
-        for (std::size_t i = 0; i < size; ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
-            if ((b & 0xC0) != 0x80)
-                units_ += b >= 0xF0 ? 2 : 1; // four bytes make a surrogate pair
-        }
+    static void droppedUpTo(xcb_timestamp_t time) {
+        static PressesDuringPaste* filter = [] {
+            auto* f = new PressesDuringPaste();
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        filter->until_ = time;
+        filter->armed_ = true;
     }
-    qsizetype units() const { return units_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!armed_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+        const auto time =
+            static_cast<xcb_timestamp_t>(static_cast<QInputEvent*>(event)->timestamp());
+        // The server's clock wraps after 49 days.
+        if (static_cast<std::int32_t>(time - until_) <= 0)
+            return true;
+        armed_ = false;
+        return false;
+    }
 
 private:
-    bool utf8_;
-    qsizetype units_ = 0;
+    xcb_timestamp_t until_ = 0;
+    bool armed_ = false;
 };
-
-// Drops a character whose bytes were not all read.
-void dropPartialCharacter(QByteArray& utf8) {
-    qsizetype lead = utf8.size();
-    for (int back = 0; back < 4 && lead > 0; ++back) {
-        --lead;
-        if ((static_cast<unsigned char>(utf8.at(lead)) & 0xC0) != 0x80)
-            break;
-    }
-    if (lead >= utf8.size())
-        return;
-    const auto b = static_cast<unsigned char>(utf8.at(lead));
-    const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    if (utf8.size() - lead < length)
-        utf8.truncate(lead);
-}
 
 class SelectionReader {
 public:
@@ -90,7 +115,6 @@ public:
                           &mask);
         property_ = atom("ARITHMISI_PASTE");
         incr_ = atom("INCR");
-        utf8String_ = atom("UTF8_STRING");
         clipboard_ = atom("CLIPBOARD");
     }
     ~SelectionReader() {
@@ -101,40 +125,52 @@ public:
     SelectionReader(const SelectionReader&) = delete;
     SelectionReader& operator=(const SelectionReader&) = delete;
 
-    bool usable() const { return window_ && property_ && incr_ && utf8String_ && clipboard_; }
+    bool usable() const { return window_ && property_ && incr_ && clipboard_; }
 
-    // nullopt: this could not be read here (Qt's clipboard is asked instead).
-    std::optional<QString> text(QClipboard::Mode mode, qsizetype room) {
-        const xcb_atom_t selection =
-            mode == QClipboard::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard_;
-        Owned<xcb_get_selection_owner_reply_t> owner(
-            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, selection), nullptr));
-        if (!owner)
-            return std::nullopt;
-        if (owner->owner == XCB_NONE)
-            return QString();
-        const std::optional<xcb_timestamp_t> time = timestamp();
-        if (!time)
-            return std::nullopt;
-        for (const xcb_atom_t target : {utf8String_, xcb_atom_t(XCB_ATOM_STRING)}) {
-            const bool utf8 = target == utf8String_;
-            std::optional<QByteArray> bytes = read(selection, target, *time, room, utf8);
-            if (!bytes)
-                return std::nullopt;
-            if (bytes->isNull())
-                continue; // not offered in this form
-            const QString text = utf8 ? QString::fromUtf8(*bytes) : QString::fromLatin1(*bytes);
-            return cutToRoom(text, room);
-        }
-        return std::nullopt;
+    // What the owner gave, cut to the room: empty when it has nothing, or
+    // did not answer in time.
+    QString text(QClipboard::Mode mode, qsizetype room) {
+        deadline_ = Clock::now() + kAnswerTime;
+        const QString text = ask(mode, room);
+        // Whatever was pressed meanwhile waited in the queue.
+        if (const std::optional<xcb_timestamp_t> end = timestamp(false))
+            PressesDuringPaste::droppedUpTo(*end);
+        return text;
     }
 
 private:
     xcb_atom_t atom(const char* name) { return x11::atom(c_, name); }
 
-    // The next event that `match` takes, or null once the time is up.
+    QString ask(QClipboard::Mode mode, qsizetype room) {
+        const xcb_atom_t selection =
+            mode == QClipboard::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard_;
+        Owned<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, selection), nullptr));
+        if (!owner || owner->owner == XCB_NONE)
+            return {};
+        const std::optional<xcb_timestamp_t> time = timestamp(true);
+        if (!time)
+            return {};
+        for (const Form& form : kForms) {
+            const xcb_atom_t target = atom(form.target);
+            if (!target)
+                continue;
+            PasteBytes bytes(form.utf8, static_cast<std::size_t>(room));
+            const std::optional<bool> complete = read(selection, target, *time, bytes);
+            if (!complete)
+                continue; // not offered in this form
+            const std::string kept = bytes.bytes(*complete && form.dropsEndingNul);
+            const QString text = form.utf8
+                                     ? QString::fromUtf8(kept.data(), qsizetype(kept.size()))
+                                     : QString::fromLatin1(kept.data(), qsizetype(kept.size()));
+            return cutToRoom(text, room);
+            // An owner that did not answer is asked nothing more.
+        }
+        return {};
+    }
+
+    // The next event that `match` takes, or null once the paste's time is up.
     template <class Match> Owned<xcb_generic_event_t> waitFor(Match match) {
-        const Clock::time_point deadline = Clock::now() + kAnswerTime;
         for (;;) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
                 Owned<xcb_generic_event_t> event(e);
@@ -144,7 +180,7 @@ private:
             if (xcb_connection_has_error(c_))
                 return nullptr;
             const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
             if (left.count() <= 0)
                 return nullptr;
             pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
@@ -162,7 +198,10 @@ private:
     }
 
     // A time from the server, as the request for a selection must carry.
-    std::optional<xcb_timestamp_t> timestamp() {
+    // Asked once more at the end of a paste, even when its time is up.
+    std::optional<xcb_timestamp_t> timestamp(bool first) {
+        if (!first)
+            deadline_ = std::max(deadline_, Clock::now() + std::chrono::milliseconds(500));
         xcb_change_property(c_, XCB_PROP_MODE_APPEND, window_, property_, XCB_ATOM_STRING, 8, 0,
                             nullptr);
         xcb_flush(c_);
@@ -171,14 +210,16 @@ private:
             return std::nullopt;
         const xcb_timestamp_t time = reinterpret_cast<xcb_property_notify_event_t*>(e.get())->time;
         xcb_delete_property(c_, window_, property_);
+        xcb_flush(c_);
         return time;
     }
 
-    // The bytes of the selection in the form `target`, no more than `room`
-    // units of them and a piece beyond; a null array when the owner does not
-    // offer that form; nullopt when the owner does not answer.
-    std::optional<QByteArray> read(xcb_atom_t selection, xcb_atom_t target, xcb_timestamp_t time,
-                                   qsizetype room, bool utf8) {
+    // Reads the selection in the form `target` into `bytes`, no more than
+    // they can use. nullopt: the owner does not offer that form; true: the
+    // owner sent all it had; false: the read stopped before (the room is
+    // filled, or the owner stopped answering).
+    std::optional<bool> read(xcb_atom_t selection, xcb_atom_t target, xcb_timestamp_t time,
+                             PasteBytes& bytes) {
         xcb_convert_selection(c_, window_, selection, target, property_, time);
         xcb_flush(c_);
         Owned<xcb_generic_event_t> e = waitFor([&](xcb_generic_event_t* ev) {
@@ -188,79 +229,82 @@ private:
             return n->requestor == window_ && n->selection == selection;
         });
         if (!e)
-            return std::nullopt;
+            return false; // no answer: an empty paste, and nothing more asked
         if (reinterpret_cast<xcb_selection_notify_event_t*>(e.get())->property == XCB_NONE)
-            return QByteArray();
+            return std::nullopt;
 
-        QByteArray bytes("");
-        UnitCounter counter(utf8);
-        bool cut = false;
+        // A piece of the property, never longer than the bytes can use.
+        auto piece = [&](std::uint32_t offset) {
+            const std::uint32_t words = static_cast<std::uint32_t>(
+                std::min<std::size_t>(bytes.wanted(), kPieceBytes) / 4 + 1);
+            return Owned<xcb_get_property_reply_t>(xcb_get_property_reply(
+                c_,
+                xcb_get_property(c_, 0, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, offset / 4,
+                                 words),
+                nullptr));
+        };
         auto take = [&](xcb_get_property_reply_t* reply) {
-            const auto* data = static_cast<const char*>(xcb_get_property_value(reply));
-            const int size = xcb_get_property_value_length(reply);
-            bytes.append(data, size);
-            counter.add(data, static_cast<std::size_t>(size));
-            cut = counter.units() > room;
+            return bytes.take(static_cast<const char*>(xcb_get_property_value(reply)),
+                              static_cast<std::size_t>(xcb_get_property_value_length(reply)));
         };
 
-        Owned<xcb_get_property_reply_t> head(
-            xcb_get_property_reply(c_,
-                                   xcb_get_property(c_, 0, window_, property_,
-                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, kPieceBytes / 4),
-                                   nullptr));
+        Owned<xcb_get_property_reply_t> head = piece(0);
         if (!head)
-            return std::nullopt;
+            return false;
         if (head->type == incr_) {
             // In pieces: deleting the property asks the owner for the next.
             // Once the room is filled the rest is left unasked for.
             xcb_delete_property(c_, window_, property_);
             xcb_flush(c_);
-            while (!cut) {
+            for (;;) {
                 if (!waitForProperty(XCB_PROPERTY_NEW_VALUE))
-                    return std::nullopt;
-                Owned<xcb_get_property_reply_t> piece(xcb_get_property_reply(
-                    c_,
-                    xcb_get_property(c_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                                     UINT32_MAX / 4),
-                    nullptr));
-                if (!piece)
-                    return std::nullopt;
+                    return false; // what came before the owner stalled stays
+                std::uint32_t length = 0;
+                const std::optional<bool> more = readProperty(piece, take, length);
+                xcb_delete_property(c_, window_, property_);
                 xcb_flush(c_);
-                if (xcb_get_property_value_length(piece.get()) == 0)
-                    break;
-                take(piece.get());
+                if (!more)
+                    return false;
+                if (length == 0)
+                    return true;
+                if (!*more)
+                    return false;
             }
-        } else {
-            take(head.get());
-            std::uint32_t offset = static_cast<std::uint32_t>(bytes.size());
-            std::uint32_t after = head->bytes_after;
-            head.reset();
-            while (!cut && after > 0) {
-                Owned<xcb_get_property_reply_t> piece(xcb_get_property_reply(
-                    c_,
-                    xcb_get_property(c_, 0, window_, property_, XCB_GET_PROPERTY_TYPE_ANY,
-                                     offset / 4, kPieceBytes / 4),
-                    nullptr));
-                if (!piece)
-                    return std::nullopt;
-                take(piece.get());
-                offset += static_cast<std::uint32_t>(xcb_get_property_value_length(piece.get()));
-                after = piece->bytes_after;
-            }
-            xcb_delete_property(c_, window_, property_);
-            xcb_flush(c_);
         }
-        if (cut && utf8)
-            dropPartialCharacter(bytes);
-        return bytes;
+        head.reset();
+        std::uint32_t length = 0;
+        const std::optional<bool> more = readProperty(piece, take, length);
+        xcb_delete_property(c_, window_, property_);
+        xcb_flush(c_);
+        return more && *more;
+    }
+
+    // The property in pieces from its start, as long as the bytes want more:
+    // whether they still do once it is all read (nullopt: the server did not
+    // answer); `length` how long it was.
+    template <class Piece, class Take>
+    std::optional<bool> readProperty(Piece& piece, Take& take, std::uint32_t& length) {
+        std::uint32_t offset = 0;
+        for (;;) {
+            Owned<xcb_get_property_reply_t> next = piece(offset);
+            if (!next)
+                return std::nullopt;
+            const auto got = static_cast<std::uint32_t>(xcb_get_property_value_length(next.get()));
+            length = offset + got + next->bytes_after;
+            if (!take(next.get()))
+                return false;
+            offset += got;
+            if (next->bytes_after == 0 || got == 0)
+                return true;
+        }
     }
 
     xcb_connection_t* c_ = nullptr;
     xcb_window_t window_ = XCB_NONE;
     xcb_atom_t property_ = XCB_NONE;
     xcb_atom_t incr_ = XCB_NONE;
-    xcb_atom_t utf8String_ = XCB_NONE;
     xcb_atom_t clipboard_ = XCB_NONE;
+    Clock::time_point deadline_;
 };
 
 std::optional<QString> readFromX11(QClipboard::Mode mode, qsizetype room) {

@@ -34,11 +34,12 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import places  # noqa: E402
 import paste  # noqa: E402
-from xsession import Session, cpu_share, run_test  # noqa: E402
+from xsession import Failure, Session, cpu_share, run_test  # noqa: E402
 
 ANSWER_MS = 1500
 TRIES = 3
@@ -70,8 +71,18 @@ def copied_back(program, chars):
             # The program takes the next key only once it has read the
             # paste: selecting everything, it offers the selection (PRIMARY)
             # itself.
-            s.xdotool("key", "ctrl+v", "ctrl+a")
-            s.wait_selection_offers("text/plain", "primary", timeout=60)
+            s.xdotool("key", "ctrl+v")
+            # Keys pressed while the paste is read go unheard: select all
+            # until the entry is selected.
+            deadline = time.monotonic() + 60
+            while True:
+                s.xdotool("key", "ctrl+a")
+                try:
+                    s.wait_selection_offers("text/plain", "primary", timeout=2)
+                    break
+                except Failure:
+                    if time.monotonic() > deadline:
+                        raise
             idle = cpu_share(app.pid, IDLE_SECONDS)
             s.stop_helper(helper)
             s.xdotool("key", "ctrl+c")

@@ -91,8 +91,17 @@ def measure(program, chars, route, text_char=None, timeout=60.0):
                 s.xdotool("click", "2")
             else:
                 s.xdotool("key", "ctrl+v")
-            target.click(convert)
-            box, shown = _new_window(s, app.pid, before, timeout)
+            # A click made while the paste is read goes unheard: clicked
+            # again until the message box is there.
+            deadline = time.monotonic() + timeout
+            while True:
+                target.click(convert)
+                try:
+                    box, shown = _new_window(s, app.pid, before, 1.0)
+                    break
+                except Failure:
+                    if time.monotonic() > deadline:
+                        raise
             answered_ms = (shown - began) * 1000
             held_up_ms = run_delay_ms(app.pid) - delayed
             peak = proc_status_kib(app.pid, "VmHWM")

@@ -1,0 +1,122 @@
+"""Pastes from clipboard owners written to hurt, into the real program's
+main entry: one that never answers (pressed five times), one that answers
+too late, one whose text ends in NUL, one that offers only the MIME form,
+one that sends bytes that make no character without end (in pieces, and in
+one property of 12 MB), one that stalls after its first piece. For each,
+what the entry holds afterwards (copied back out through the clipboard),
+how long the program took to answer again (less the time other programs
+held the processor it waited for), and how far its memory rose.
+
+  hostile_clipboard_test.py PROGRAM OWNER [--sanitized]
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import places  # noqa: E402
+from xsession import (Failure, Session, end_process, proc_status_kib, reset_peak,  # noqa: E402
+                      run_delay_ms, run_test, wait_idle)
+
+ROOM = 1 << 19  # a box's room, in UTF-16 units
+PEAK_MIB = 100
+
+# owner | presses of Ctrl+V | what the entry holds after "0" and the paste
+# (None: replacement characters for bytes that make none, up to the room) | seconds
+# until the program answers again
+CASES = [
+    ("silent", 5, "0", 8),
+    ("slow", 1, "0", 8),
+    ("nul", 1, "01011", 3),
+    ("mime", 1, "01011", 3),
+    ("stall", 1, "01011", 8),
+    ("continuation", 1, None, 8),
+    ("property", 1, None, 3),
+]
+
+
+def owns_clipboard(session):
+    """Whether the program (not the hostile owner) owns the clipboard: Qt
+    offers TIMESTAMP, the owner does not."""
+    try:
+        out = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-target", "TARGETS"],
+                             env=session.env, capture_output=True, text=True, timeout=1).stdout
+    except subprocess.TimeoutExpired:
+        return False
+    return "TIMESTAMP" in out.split()
+
+
+def one_case(session, app, main, owner_path, kind, presses, expected, limit):
+    owner = subprocess.Popen([owner_path, kind], env=session.env, stdout=subprocess.PIPE,
+                             text=True)
+    try:
+        if owner.stdout.readline().strip() != "ready":
+            raise Failure(f"{kind}: the owner did not start")
+        main.click(places.MAIN_ENTRY)
+        session.xdotool("key", "ctrl+a", "BackSpace", "0")
+        wait_idle(app.pid)
+        reset_peak(app.pid)
+        before = proc_status_kib(app.pid, "VmRSS")
+        began = time.monotonic()
+        held_up = run_delay_ms(app.pid)
+        session.xdotool("key", "--delay", "100", *(["ctrl+v"] * presses))
+        # Asked to copy the entry back until it does: what is pressed while
+        # it waits for the owner goes unheard.
+        while not owns_clipboard(session):
+            if time.monotonic() - began > 60:
+                raise Failure(f"{kind}: the program never answered again")
+            session.xdotool("key", "ctrl+a", "ctrl+c")
+            time.sleep(0.3)
+        # Less the time other programs held the processor the program
+        # waited for (tests run side by side).
+        took = time.monotonic() - began - (run_delay_ms(app.pid) - held_up) / 1000
+        peak = proc_status_kib(app.pid, "VmHWM") - before
+    finally:
+        end_process(owner)
+    held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
+                          capture_output=True, timeout=30, check=True).stdout.decode()
+    return held, took, peak
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("owner")
+    parser.add_argument("--sanitized", action="store_true")
+    args = parser.parse_args()
+    slowdown = 3 if args.sanitized else 1
+    places.set_program(args.program)
+    failures = []
+    with Session(args.program) as s:
+        app = s.start_program()
+        start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"])
+        wait_idle(app.pid)
+        start.click(places.START_BUTTON)
+        main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
+        for kind, presses, expected, limit in CASES:
+            held, took, peak = one_case(s, app, main, args.owner, kind, presses, expected, limit)
+            print(f"{kind:12} x{presses}: answered again after {took:.1f} s, memory up "
+                  f"{peak / 1024:.1f} MiB, the entry holds {len(held)} characters "
+                  f"{held[:12]!r}", flush=True)
+            if expected is not None and held != expected:
+                failures.append(f"{kind}: the entry holds {held[:40]!r}, not {expected!r}")
+            if expected is None and not (held.startswith("0") and len(held) == ROOM and
+                                         not held[1:].strip("\ufffd")):
+                failures.append(f"{kind}: the entry holds {len(held)} characters {held[:12]!r}")
+            if took > limit * slowdown:
+                failures.append(f"{kind}: {took:.1f} s before the program answered again, "
+                                f"more than {limit * slowdown} s")
+            if not args.sanitized and peak > PEAK_MIB * 1024:
+                failures.append(f"{kind}: memory rose {peak / 1024:.0f} MiB")
+            if app.poll() is not None:
+                raise Failure(f"{kind}: the program ended ({app.returncode})")
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    run_test(main)
