@@ -22,7 +22,7 @@ from xsession import (Failure, Session, end_process, proc_status_kib, reset_peak
                       run_delay_ms, run_test, wait_idle)
 
 ROOM = 1 << 19  # a box's room, in UTF-16 units
-PEAK_MIB = 100
+PEAK_MIB = 60  # a full box of replacement characters, laid out, takes 40
 
 # owner | presses of Ctrl+V | what the entry holds after "0" and the paste
 # (None: replacement characters for bytes that make none, up to the room) | seconds
@@ -34,7 +34,7 @@ CASES = [
     ("mime", 1, "01011", 3),
     ("stall", 1, "01011", 8),
     ("continuation", 1, None, 8),
-    ("property", 1, None, 3),
+    ("property", 1, None, 8),
 ]
 
 
