@@ -1,6 +1,7 @@
 """Pastes from clipboard owners written to hurt, into the real program's
 main entry: one that never answers (pressed five times), one that answers
-too late, one whose text ends in NUL, one that offers only the MIME form,
+too late, one whose text ends in NUL, one that offers only the MIME form, one that offers UTF-8 and Latin-1
+differently,
 one that sends bytes that make no character without end (in pieces, and in
 one property of 12 MB), one that stalls after its first piece. For each,
 what the entry holds afterwards (copied back out through the clipboard),
@@ -32,6 +33,7 @@ CASES = [
     ("slow", 1, "0", 8),
     ("nul", 1, "01011", 3),
     ("mime", 1, "01011", 3),
+    ("both", 1, "01011", 3),  # UTF-8 before Latin-1
     ("stall", 1, "01011", 8),
     ("continuation", 1, None, 8),
     ("property", 1, None, 8),

@@ -6,6 +6,7 @@
 //   slow          answers TEXT as UTF8_STRING after seven seconds
 //   nul           answers TEXT followed by a NUL, as UTF8_STRING
 //   mime          offers TEXT only as text/plain;charset=utf-8
+//   both          offers TEXT as UTF8_STRING and 0000 as STRING
 //   continuation  sends bytes 0x80 in pieces (INCR) for as long as asked
 //   property      sends 12 MB of bytes 0x80 in one property
 //   stall         sends TEXT as the first piece (INCR), then nothing more
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
             const xcb_atom_t into = req.property ? req.property : req.target;
             if (kind == "silent") {
                 // Never a word.
+            } else if (kind == "both" && (req.target == utf8 || req.target == XCB_ATOM_STRING)) {
+                put(req.requestor, into, req.target, req.target == utf8 ? text : "0000");
+                notify(req, into);
             } else if (req.target == targets) {
                 const xcb_atom_t offered[] = {targets, kind == "mime" ? mime : utf8};
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, req.requestor, into, XCB_ATOM_ATOM,
