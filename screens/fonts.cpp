@@ -1,5 +1,7 @@
 #include "screens/fonts.h"
 
+#include "platform/fonts.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -15,8 +17,8 @@ void reportMissingGreekFont() {
     reported = true;
     std::fprintf(stderr,
                  "arithmisi: no font with Greek letters is installed, so the texts of the "
-                 "windows cannot be drawn; install the package %s\n",
-                 kFontPackage);
+                 "windows cannot be drawn; %s\n",
+                 greekFontAdvice());
 }
 
 QFont fittedFont(QFont font, const std::function<bool(const QFontMetrics&)>& fits) {

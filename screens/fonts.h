@@ -15,11 +15,8 @@ class QFontMetrics;
 
 namespace forms {
 
-// The Debian package that brings the font the windows ask for.
-inline constexpr const char* kFontPackage = "fonts-liberation2";
-
-// Says once on standard error, naming the package to install, when no font
-// on this machine has Greek letters.
+// Says once on standard error, with what to do about it (on Debian the
+// package to install), when no font on this machine has Greek letters.
 void reportMissingGreekFont();
 
 // `font` as it is when `fits` holds for it; otherwise the same font at the

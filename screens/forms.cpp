@@ -3,6 +3,7 @@
 #include "pictures/pictures.h"
 #include "platform/clipboard.h"
 #include "platform/desktop.h"
+#include "platform/fonts.h"
 #include "screens/accessibility.h"
 #include "screens/fonts.h"
 #include "screens/placement.h"
@@ -109,6 +110,7 @@ Runtime::Runtime(QString applicationTitle, QObject* parent)
     : QObject(parent)
     , title_(std::move(applicationTitle)) {
     registerStandIns();
+    provideFonts();
     accessibility::install();
     reportMissingGreekFont();
 #ifdef __GLIBC__

@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""The real Windows program under Wine, driven from outside as a student
+would: the start screen's start button, 1011 typed into the main screen's
+entry, the convert button, the three message boxes answered, and B read
+back from the result box (through the clipboard, which Wine shares with X);
+then the exit button ends the program.
+
+Wine runs on a private Xvfb (tests/x11/xsession.py) with openbox, in a Wine
+prefix of the test's own that the build keeps (made on the first run);
+everything started is ended by its process id, and the prefix's Wine server
+with `wineserver -k`. Screenshots of the windows are left beside the prefix.
+
+  converts_under_wine.py WINE-SH PREFIX DLL-PATH PROGRAM.EXE
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "x11"))
+import places  # noqa: E402
+from xsession import Failure, Session, end_process, run_test  # noqa: E402
+
+TITLE = "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ"
+
+
+def shoot(session, name, folder):
+    """A picture of the whole screen, for a person to look at."""
+    from PIL import ImageGrab
+    ImageGrab.grab(xdisplay=session.display).save(os.path.join(folder, name + ".png"))
+
+
+def answer_boxes(session, count, timeout=20.0):
+    """Answers `count` message boxes, each with Enter once it is up."""
+    answered = 0
+    deadline = time.monotonic() + timeout
+    while answered < count:
+        if time.monotonic() > deadline:
+            raise Failure(f"{answered} message boxes came, not {count}")
+        boxes = session.windows_named(TITLE)
+        if not boxes:
+            time.sleep(0.05)
+            continue
+        session.xdotool("windowactivate", "--sync", boxes[0], check=False)
+        session.xdotool("key", "--window", boxes[0], "Return")
+        for _ in range(200):
+            if boxes[0] not in session.windows_named(TITLE):
+                break
+            time.sleep(0.05)
+        else:
+            raise Failure(f"message box {answered + 1} stayed after Enter")
+        answered += 1
+        deadline = time.monotonic() + timeout
+
+
+def clipboard(session):
+    out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10,
+                         check=False)
+    return out.stdout.decode("utf-8", "replace")
+
+
+def main():
+    wine, prefix, dll_path, program = sys.argv[1:5]
+    places.set_program(program)
+    shots = prefix + "-screens"
+    os.makedirs(shots, exist_ok=True)
+    # The desktop's windows come from the program; Wine's own are kept away.
+    env = {"QT_QPA_PLATFORM": "windows", "WINEDEBUG": "-all"}
+    with Session(wine, env_extra=env) as s:
+        openbox = subprocess.Popen(["openbox", "--sm-disable"], env=s.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        s.helpers.append(openbox)
+        try:
+            app = s.start_program(prefix, dll_path, program)
+            # A new prefix takes Wine a while to make.
+            start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"],
+                                  timeout=120.0)
+            time.sleep(1.0)
+            shoot(s, "start", shots)
+            start.click(places.START_BUTTON)
+            main_screen = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"],
+                                        timeout=30.0)
+            time.sleep(0.5)
+            main_screen.click(places.MAIN_ENTRY)
+            s.xdotool("type", "--delay", "50", "1011")
+            shoot(s, "typed", shots)
+            main_screen.click(places.MAIN_CONVERT)
+            time.sleep(0.3)
+            shoot(s, "first-box", shots)
+            answer_boxes(s, 3)
+            time.sleep(0.3)
+            shoot(s, "result", shots)
+
+            result = places.designs()["sarvon"]["controls"]["Text2"]
+            main_screen.click(result)
+            s.xdotool("key", "ctrl+a", "ctrl+c")
+            got = ""
+            for _ in range(50):
+                got = clipboard(s).strip()
+                if got:
+                    break
+                time.sleep(0.1)
+            print(f"the result box holds {got!r}")
+            if got != "B":
+                raise Failure(f"1011 gave {got!r}, not 'B'")
+
+            # The main screen closed, the start screen is the only window
+            # left; its exit button ends the program.
+            s.xdotool("key", "--window", main_screen.wid, "alt+F4")
+            time.sleep(1.0)
+            shoot(s, "closed", shots)
+            start.click(places.EXIT_BUTTON)
+            for _ in range(200):
+                if app.poll() is not None:
+                    break
+                time.sleep(0.05)
+            if app.returncode != 0:
+                raise Failure(f"the exit button left the program running or ended it "
+                              f"with {app.returncode}")
+            print("the exit button ended the program")
+        finally:
+            if s.app is not None:
+                end_process(s.app)
+            subprocess.run(["wineserver", "-k"], env=dict(s.env, WINEPREFIX=prefix),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30,
+                           check=False)
+    return 0
+
+
+if __name__ == "__main__":
+    run_test(main)
