@@ -23,6 +23,4 @@ if(NOT TARGET GTest::gtest_main)
     add_subdirectory(/usr/src/googletest "${PROJECT_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
     # Built as its makers build it, without this project's warnings.
     set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS "")
-    add_library(GTest::gtest_main ALIAS gtest_main)
-    add_library(GTest::gtest ALIAS gtest)
 endif()

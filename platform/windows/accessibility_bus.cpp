@@ -4,6 +4,6 @@
 
 namespace accessibility {
 
-void superviseBridge() {}
+void superviseBridge(BoxAnswers) {}
 
 } // namespace accessibility

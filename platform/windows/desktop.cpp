@@ -52,6 +52,11 @@ void leaveOutOfTaskbar(QWidget* window) {
         CoUninitialize();
 }
 
+bool windowManagerPlacesWindows() {
+    // Windows takes the place a window asks for.
+    return false;
+}
+
 void keepBehind(QWidget* window, bool behind) {
     if (!window || !behind || QGuiApplication::platformName() != QLatin1String("windows"))
         return;
