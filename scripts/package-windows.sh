@@ -23,6 +23,8 @@ name="$(cache_value ARITHMISI_NAME_EL)"
 stage="$build/stage/arithmisi"
 rm -rf "$build/stage"
 cmake --install "$build" --prefix "$stage" --strip >/dev/null
+# The compiler's run-time DLLs come with their symbols.
+find "$stage" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 zip="$(cache_value ARITHMISI_WINDOWS_ZIP)"
 rm -f "$zip"
