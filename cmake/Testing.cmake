@@ -8,6 +8,7 @@
 #   slow       tests that take long (long walks, huge entries): own label
 #   packaging  installing and packaging
 #   screenreader  the real screen reader speaking the real program
+#   known_fault   fails on a fault that is known and not mended yet; CI leaves it out
 #
 # The fast loop (core and window tests, not the slow ones) is
 # `cmake --preset fast && cmake --build --preset fast && ctest --preset fast`
@@ -15,7 +16,7 @@
 # what it runs.
 include_guard(GLOBAL)
 
-set(ARITHMISI_TEST_LABELS core gui desktop slow packaging screenreader)
+set(ARITHMISI_TEST_LABELS core gui desktop slow packaging screenreader known_fault)
 
 # The windows' descriptions as the build writes them (tests/CMakeLists.txt):
 # every script test finds them through this variable of its environment.
