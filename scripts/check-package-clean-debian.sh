@@ -40,39 +40,13 @@ fi
 
 command -v debootstrap >/dev/null || "$here/scripts/install-packages.sh"
 
-# The first URI of this machine's apt sources that serves the given suite,
-# from one-line (sources.list) or deb822 (*.sources) files.
-apt_source_for() {
-    local suite=$1 f
-    {
-        for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [[ -f "$f" ]] || continue
-            awk -v suite="$suite" '
-                $1 == "deb" {
-                    i = 2
-                    if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                    if ($(i + 1) == suite) print $i
-                }' "$f"
-        done
-        for f in /etc/apt/sources.list.d/*.sources; do
-            [[ -f "$f" ]] || continue
-            awk -v suite="$suite" '
-                BEGIN { RS = ""; FS = "\n" }
-                {
-                    uris = ""; suites = ""
-                    for (j = 1; j <= NF; j++) {
-                        if ($j ~ /^URIs:/) { uris = $j; sub(/^URIs:[ \t]*/, "", uris) }
-                        if ($j ~ /^Suites:/) { suites = $j; sub(/^Suites:/, "", suites) }
-                    }
-                    if ((" " suites " ") ~ ("[ \t]" suite "[ \t]")) { split(uris, u, " "); print u[1] }
-                }' "$f"
-        done
-    } | head -n 1
-}
+# The apt sources of this machine are read as the test systems read them.
+# shellcheck source=scripts/debian-system.sh
+source "$here/scripts/debian-system.sh"
 
-mirror=${MIRROR:-$(apt_source_for bookworm)}
+mirror=${MIRROR:-$(debian_system_uri_for bookworm)}
 mirror=${mirror:-http://deb.debian.org/debian}
-security=$(apt_source_for bookworm-security)
+security=$(debian_system_uri_for bookworm-security)
 
 work=$(mktemp -d /var/tmp/arithmisi-clean-debian.XXXXXX)
 root=$work/root

@@ -31,8 +31,8 @@ debian_system_archives() {
     local release archive security
     # shellcheck source=/dev/null
     release="$(. /etc/os-release && echo "${VERSION_CODENAME:?no VERSION_CODENAME in /etc/os-release}")"
-    archive="$(_debian_system_uri_for "$release")"
-    security="$(_debian_system_uri_for "$release-security")"
+    archive="$(debian_system_uri_for "$release")"
+    security="$(debian_system_uri_for "$release-security")"
     if [[ -z "$archive" ]]; then
         echo "no apt source of this machine serves $release" >&2
         return 1
@@ -40,7 +40,7 @@ debian_system_archives() {
     echo "$archive ${security:--}"
 }
 
-_debian_system_uri_for() {
+debian_system_uri_for() {
     local suite=$1 f
     {
         for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
