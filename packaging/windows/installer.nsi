@@ -7,8 +7,9 @@
 ;
 ; Given on the command line: NAME (the program's Greek name), VERSION,
 ; VERSION4 (four numbers), STAGE (the folder to install), FILES and
-; UNFILES (the File and Delete lines of that folder), ICON, OUTFILE.
-Unicode true
+; UNFILES (the File and Delete lines of that folder), ICON, OUTFILE. A 64-bit
+; installer, as the program is (and Wine without 32-bit support runs it).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
