@@ -44,7 +44,7 @@ def answer_boxes(session, count, timeout=20.0):
             time.sleep(0.05)
             continue
         session.xdotool("windowactivate", "--sync", boxes[0], check=False)
-        session.xdotool("key", "--window", boxes[0], "Return")
+        session.xdotool("key", "Return")
         for _ in range(200):
             if boxes[0] not in session.windows_named(TITLE):
                 break
