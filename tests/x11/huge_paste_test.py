@@ -39,7 +39,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import places  # noqa: E402
 import paste  # noqa: E402
-from xsession import Failure, Session, cpu_share, run_test  # noqa: E402
+from xsession import Failure, Session, cpu_share, run_test, wait_idle  # noqa: E402
 
 ANSWER_MS = 1500
 TRIES = 3
@@ -83,6 +83,9 @@ def copied_back(program, chars):
                 except Failure:
                     if time.monotonic() > deadline:
                         raise
+            # Selecting half a million characters is drawn once; on a busy
+            # machine that drawing ends late, and is not what is measured.
+            wait_idle(app.pid, quiet_ms=300, timeout=30)
             idle = cpu_share(app.pid, IDLE_SECONDS)
             s.stop_helper(helper)
             s.xdotool("key", "ctrl+c")
