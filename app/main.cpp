@@ -1,10 +1,14 @@
 // Starts the program on its title screen; it ends from the exit button, or
 // when no window is loaded any more.
 #include "app/command_line.h"
+
 #include "app/language.h"
+#include "forms/placement.h"
+#include "forms/runtime.h"
+#include "forms/window.h"
+#include "forms/window_design.h"
 #include "pictures/pictures.h"
 #include "platform/startup.h"
-#include "screens/placement.h"
 #include "screens/program.h"
 
 #include <QApplication>
@@ -110,7 +114,10 @@ int main(int argc, char* argv[]) {
     QObject::connect(&runtime, &forms::Runtime::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     // Every window drawn at one scale at which the largest fits the screen.
-    forms::fitToScreen(program.windows());
+    std::vector<forms::WindowDesign> designs;
+    for (const forms::Window* window : program.windows())
+        designs.push_back(window->description());
+    forms::fitToScreen(designs);
     program.start();
     // The icon is drawn from its SVG at every size the window system keeps,
     // once for each window as it is created. Set after the start screen is on

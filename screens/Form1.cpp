@@ -1,6 +1,10 @@
 #include "screens/Form1.h"
 
-#include "screens/accessibility.h"
+#include "forms/fonts.h"
+#include "forms/frame.h"
+#include "forms/scale.h"
+
+#include "forms/accessibility.h"
 #include "screens/captions.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"

@@ -3,8 +3,11 @@
 // copied when the window is loaded and kept until it is unloaded.
 #pragma once
 
+#include "forms/button.h"
+#include "forms/label.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "screens/TablePicture.h"
-#include "screens/forms.h"
 
 #include <QFrame>
 

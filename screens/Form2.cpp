@@ -1,10 +1,13 @@
 #include "screens/Form2.h"
 
+#include "forms/fonts.h"
+#include "forms/frame.h"
+
+#include "forms/accessibility.h"
+#include "forms/text.h"
 #include "screens/Form1.h"
-#include "screens/accessibility.h"
 #include "screens/captions.h"
 #include "screens/program.h"
-#include "screens/text.h"
 
 namespace screens {
 
@@ -119,13 +122,14 @@ void Form2::onLoad() {
     Form2Controls& c = controls();
     c.Text4->setText(program_.window<Form1>().controls().Text1->text());
     c.Text4->setLocked(true);
-    const logic::Text dosmeno = fromQString(program_.window<Form1>().controls().Text1->text());
-    c.Text5->setText(toQString(logic::BuildExpansion(work_, dosmeno)));
+    const logic::Text dosmeno =
+        forms::fromQString(program_.window<Form1>().controls().Text1->text());
+    c.Text5->setText(forms::toQString(logic::BuildExpansion(work_, dosmeno)));
     // The sum in words, for a listener: its text names every sign.
     accessibility::setReading(c.Text5, accessibility::spokenValue(c.Text5));
     const logic::Module1& state = program_.state();
-    c.Text6->setText(toQString(logic::TimiText(state.timi)));
-    c.Text7->setText(toQString(state.dekaexa));
+    c.Text6->setText(forms::toQString(logic::TimiText(state.timi)));
+    c.Text7->setText(forms::toQString(state.dekaexa));
 }
 
 } // namespace screens

@@ -4,8 +4,12 @@
 // is loaded.
 #pragma once
 
+#include "forms/button.h"
+#include "forms/label.h"
+#include "forms/picture.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "logic/expansion.h"
-#include "screens/forms.h"
 
 namespace screens {
 

@@ -1,5 +1,7 @@
 #include "screens/Form3.h"
 
+#include "forms/fonts.h"
+
 #include "screens/program.h"
 
 namespace screens {

@@ -3,7 +3,9 @@
 // appear; its buttons open the main screen and end the program.
 #pragma once
 
-#include "screens/forms.h"
+#include "forms/button.h"
+#include "forms/picture.h"
+#include "forms/window.h"
 
 namespace screens {
 

@@ -1,5 +1,7 @@
 #include "screens/Form5.h"
 
+#include "forms/fonts.h"
+
 #include "screens/program.h"
 
 namespace screens {

@@ -2,7 +2,8 @@
 // groups and the decimal value, with a way back to the main screen.
 #pragma once
 
-#include "screens/forms.h"
+#include "forms/button.h"
+#include "forms/window.h"
 
 namespace screens {
 

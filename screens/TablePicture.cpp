@@ -1,9 +1,10 @@
 #include "screens/TablePicture.h"
 
+#include "forms/fonts.h"
+#include "forms/scale.h"
+#include "forms/text.h"
 #include "logic/shared.h"
-#include "screens/accessibility.h"
-#include "screens/forms.h"
-#include "screens/text.h"
+#include "screens/table_accessible.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -73,6 +74,7 @@ QFont fittingFont() {
 TablePicture::TablePicture(QWidget* parent)
     : QWidget(parent)
     , font_(fittingFont()) {
+    installTableAccessibility();
     setObjectName(QStringLiteral("Table"));
     // At the design's scale, within the frame around it; drawn to fit.
     QSize size(forms::scaledPixels(kWidth), forms::scaledPixels(kHeight));
@@ -122,7 +124,7 @@ void TablePicture::focusInEvent(QFocusEvent* event) {
     // After the table itself, the cell the keys are on.
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
-            accessibility::cellFocused(this);
+            cellFocused(this);
     });
 }
 
@@ -134,7 +136,7 @@ void TablePicture::moveTo(int row, int column) {
         return;
     row_ = row;
     column_ = column;
-    accessibility::cellFocused(this);
+    cellFocused(this);
 }
 
 QString TablePicture::cellText(int row, int column) {
@@ -153,7 +155,7 @@ QString TablePicture::cellText(int row, int column) {
     case 0:
         return QString::number(value);
     case 1:
-        return toQString(logic::HexText(value));
+        return forms::toQString(logic::HexText(value));
     default:
         return fourBinaryDigits(value);
     }

@@ -1,9 +1,11 @@
 #include "screens/dekadikosFrm.h"
 
-#include "screens/accessibility.h"
+#include "forms/fonts.h"
+
+#include "forms/accessibility.h"
+#include "forms/text.h"
 #include "screens/captions.h"
 #include "screens/program.h"
-#include "screens/text.h"
 
 namespace screens {
 
@@ -109,20 +111,20 @@ void dekadikosFrm::onLoad() {
 
 void dekadikosFrm::transformClicked() {
     const logic::DecimalConversion result =
-        logic::ConvertDecimal(work_, fromQString(controls().dekadTxt->text()));
+        logic::ConvertDecimal(work_, forms::fromQString(controls().dekadTxt->text()));
     if (result.outcome == logic::DecimalOutcome::Accepted) {
-        controls().BinarTxt->setText(toQString(result.binary));
-        controls().hexaTxt->setText(toQString(result.hex));
+        controls().BinarTxt->setText(forms::toQString(result.binary));
+        controls().hexaTxt->setText(forms::toQString(result.hex));
         // The successive division, for a listener: after the tooltip that
         // tells the method, the divisions of this number.
         accessibility::setReading(controls().BinarTxt,
-                                  toQString(logic::DivisionReading(work_.arithmos)));
+                                  forms::toQString(logic::DivisionReading(work_.arithmos)));
         accessibility::announceResult(controls().BinarTxt);
         accessibility::announceResult(controls().hexaTxt);
         return;
     }
     // The boxes keep what they held until the student has read the message.
-    runtime().messageBox(toQString(result.message));
+    runtime().messageBox(forms::toQString(result.message));
     clearBoxes();
     accessibility::announce(controls().dekadTxt, captions::kBoxesEmptied);
     logic::ResetDecimal(work_);

@@ -3,8 +3,12 @@
 // its own variables and shares nothing with the other windows.
 #pragma once
 
+#include "forms/button.h"
+#include "forms/label.h"
+#include "forms/picture.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "logic/decimal.h"
-#include "screens/forms.h"
 
 namespace screens {
 

@@ -8,8 +8,10 @@
 // file that uses a window's controls includes that window's header.
 #pragma once
 
+#include "forms/description.h"
+#include "forms/runtime.h"
+#include "forms/window.h"
 #include "logic/shared.h"
-#include "screens/forms.h"
 
 #include <QString>
 

@@ -1,9 +1,11 @@
 #include "screens/sarvon.h"
 
-#include "screens/accessibility.h"
+#include "forms/fonts.h"
+
+#include "forms/accessibility.h"
+#include "forms/text.h"
 #include "screens/captions.h"
 #include "screens/program.h"
-#include "screens/text.h"
 
 namespace screens {
 
@@ -119,9 +121,9 @@ void sarvon::onLoad() {
 void sarvon::convertClicked() {
     logic::Module1& state = program_.state();
     const logic::ReadOutcome outcome = logic::ReadBinaryEntry(
-        state, work_, fromQString(controls().Text1->text()), logic::ReadMode::Conversion);
+        state, work_, forms::fromQString(controls().Text1->text()), logic::ReadMode::Conversion);
     if (outcome != logic::ReadOutcome::Accepted) {
-        runtime().messageBox(toQString(logic::RefusalMessage(outcome)));
+        runtime().messageBox(forms::toQString(logic::RefusalMessage(outcome)));
         clearAfterRefusal();
         controls().Command2->setEnabled(false);
         return;
@@ -131,9 +133,9 @@ void sarvon::convertClicked() {
 
     const logic::HexConversion result = logic::ConvertToHex(state, work_);
     for (const logic::Text& message : result.messages)
-        runtime().messageBox(toQString(message));
-    controls().Text2->setText(toQString(result.text2));
-    controls().Text3->setText(toQString(result.text3));
+        runtime().messageBox(forms::toQString(message));
+    controls().Text2->setText(forms::toQString(result.text2));
+    controls().Text3->setText(forms::toQString(result.text3));
     accessibility::announceResult(controls().Text2);
 }
 
@@ -154,14 +156,14 @@ void sarvon::newDataClicked() {
 }
 
 void sarvon::complementClicked() {
-    const logic::ReadOutcome outcome =
-        logic::ReadBinaryEntry(program_.state(), work_, fromQString(controls().Text1->text()),
-                               logic::ReadMode::Complement);
+    const logic::ReadOutcome outcome = logic::ReadBinaryEntry(
+        program_.state(), work_, forms::fromQString(controls().Text1->text()),
+        logic::ReadMode::Complement);
     if (outcome == logic::ReadOutcome::Accepted) {
         program_.windowOf<sarvon3>().show();
         return;
     }
-    runtime().messageBox(toQString(logic::RefusalMessage(outcome)));
+    runtime().messageBox(forms::toQString(logic::RefusalMessage(outcome)));
     clearAfterRefusal();
     if (outcome == logic::ReadOutcome::TooLong)
         controls().Command4->setEnabled(false);

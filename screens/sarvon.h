@@ -3,8 +3,12 @@
 // opens the methods, the complements and the decimal conversion from here.
 #pragma once
 
+#include "forms/button.h"
+#include "forms/drawing.h"
+#include "forms/label.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "logic/binary.h"
-#include "screens/forms.h"
 
 namespace screens {
 

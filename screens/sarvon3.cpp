@@ -1,8 +1,10 @@
 #include "screens/sarvon3.h"
 
-#include "screens/accessibility.h"
+#include "forms/fonts.h"
+
+#include "forms/accessibility.h"
+#include "forms/text.h"
 #include "screens/program.h"
-#include "screens/text.h"
 
 namespace screens {
 
@@ -71,11 +73,11 @@ sarvon3Controls sarvon3::build(QWidget& form) {
 
 void sarvon3::onLoad() {
     const logic::Complements result = logic::ComputeComplements(state_, work_);
-    controls().Text1->setText(toQString(result.ones));
-    controls().Text2->setText(toQString(result.twos));
+    controls().Text1->setText(forms::toQString(result.ones));
+    controls().Text2->setText(forms::toQString(result.twos));
     // The written sum, for a listener, from the box the focus opens in.
     accessibility::setReading(controls().Text1,
-                              toQString(logic::ComplementReading(result.ones, result.twos)));
+                              forms::toQString(logic::ComplementReading(result.ones, result.twos)));
     if (result.carriedOut)
         controls().Text2->setEnabled(false);
 }

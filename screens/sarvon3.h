@@ -3,8 +3,12 @@
 // two's complement). Its texts are computed once, when it is loaded.
 #pragma once
 
+#include "forms/drawing.h"
+#include "forms/label.h"
+#include "forms/picture.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "logic/complement.h"
-#include "screens/forms.h"
 
 namespace screens {
 

@@ -4,6 +4,8 @@
 // message box. Greek where the
 // locale is Greek; Qt's own English, unchanged, otherwise.
 #include "app/language.h"
+
+#include "forms/text_box.h"
 #include "screens/sarvon.h"
 #include "screens/sarvon3.h"
 #include "tests/support/gui_fixture.h"

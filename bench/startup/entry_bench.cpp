@@ -10,9 +10,11 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 // Exits 1 if a press did not end in the expected refusal.
 #include "logic/conversions.h"
+
+#include "forms/runtime.h"
+#include "forms/text.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
-#include "screens/text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -184,8 +186,8 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     // The program's own steps inside the press, one by one, on state that
     // lives from one press to the next as the window's does.
     const Figure readText = timeIt(
-        runs, [&] { text1->setText(entry); }, [&] { (void)screens::fromQString(text1->text()); });
-    const logic::Text points = screens::fromQString(entry);
+        runs, [&] { text1->setText(entry); }, [&] { (void)forms::fromQString(text1->text()); });
+    const logic::Text points = forms::fromQString(entry);
     logic::ReadOutcome outcome = logic::ReadOutcome::Accepted;
     logic::Module1 state;
     logic::BinaryReading work;
@@ -218,7 +220,7 @@ bool benchEntry(screens::Program& program, const Entry& e, qsizetype characters,
     // focus already on the button, which leaves the box alone.
     QElapsedTimer clock;
     BoxWatcher watcher(clock);
-    const QString expected = screens::toQString(logic::RefusalMessage(e.outcome));
+    const QString expected = forms::toQString(logic::RefusalMessage(e.outcome));
     bool ok = outcome == e.outcome;
     for (const bool focusInBox : {true, false}) {
         std::vector<double> shown, whole, pasted, pressed;

@@ -1,6 +1,10 @@
 // The decimal screen, opened the way a student opens it: the start screen's
 // start button, then the main screen's decimal-conversion button.
 #include "screens/Form3.h"
+
+#include "forms/button.h"
+#include "forms/runtime.h"
+#include "forms/text_box.h"
 #include "screens/dekadikosFrm.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"

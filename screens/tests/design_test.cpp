@@ -4,6 +4,14 @@
 // routes the descriptions name reach every window, and each is the way its
 // button really goes.
 #include "tests/support/gui_fixture.h"
+
+#include "forms/button.h"
+#include "forms/drawing.h"
+#include "forms/label.h"
+#include "forms/picture.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
+#include "forms/window_design.h"
 #include "tests/support/twips.h"
 
 #include <QGroupBox>

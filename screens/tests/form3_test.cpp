@@ -1,5 +1,9 @@
 // The start screen: where it starts and settles, and its two ways on.
 #include "screens/Form3.h"
+
+#include "forms/button.h"
+#include "forms/picture.h"
+#include "forms/scale.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/window_texts.h"
 

@@ -2,12 +2,18 @@
 // them: start screen, main screen, a conversion with its three explanations,
 // the methods button, then the menu's buttons.
 #include "logic/conversions.h"
+
+#include "forms/accessibility.h"
+#include "forms/button.h"
+#include "forms/label.h"
+#include "forms/scale.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
 #include "screens/Form5.h"
 #include "screens/TablePicture.h"
-#include "screens/accessibility.h"
 #include "screens/sarvon.h"
 #include "tests/support/design_texts.h"
 #include "tests/support/gui_fixture.h"

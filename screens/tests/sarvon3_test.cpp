@@ -1,7 +1,9 @@
 // The complement screen, reached the way a student reaches it: the start
 // screen's start button, an entry on the main screen, its complement button.
 #include "screens/Form3.h"
-#include "screens/accessibility.h"
+
+#include "forms/accessibility.h"
+#include "forms/text_box.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
 #include "screens/sarvon3.h"

@@ -1,11 +1,14 @@
 // The main screen driven as a student drives it: typing into its boxes,
 // pressing its buttons and answering its message boxes.
 #include "logic/conversions.h"
+
+#include "forms/button.h"
+#include "forms/text.h"
+#include "forms/text_box.h"
 #include "logic/messages.h"
 #include "screens/Form3.h"
 #include "screens/sarvon.h"
 #include "screens/sarvon3.h"
-#include "screens/text.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/pages/main_page.h"
 #include "tests/support/prompts.h"

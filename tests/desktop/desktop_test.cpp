@@ -2,9 +2,17 @@
 // windows: captions that fit, names for screen readers, and the keyboard
 // alone as a way through.
 #include "screens/Form1.h"
+
+#include "forms/accessibility.h"
+#include "forms/button.h"
+#include "forms/drawing.h"
+#include "forms/fonts.h"
+#include "forms/label.h"
+#include "forms/picture.h"
+#include "forms/placement.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "screens/Form3.h"
-#include "screens/accessibility.h"
-#include "screens/placement.h"
 #include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"

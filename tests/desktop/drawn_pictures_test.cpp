@@ -8,6 +8,10 @@
 // by empty rows are its blocks, the picture first and the caption under it.
 #include "tests/support/gui_fixture.h"
 
+#include "forms/button.h"
+#include "forms/picture.h"
+#include "forms/window.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>

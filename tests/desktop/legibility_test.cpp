@@ -4,6 +4,9 @@
 // palette forced on the application, and the contrast of what each control
 // really drew is measured on the rendered pixels.
 #include "screens/Form3.h"
+
+#include "forms/button.h"
+#include "forms/window.h"
 #include "screens/sarvon.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"

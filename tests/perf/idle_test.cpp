@@ -2,6 +2,8 @@
 // run, but once the first tick has put everything in place the later ticks
 // must draw nothing and move nothing.
 #include "screens/Form3.h"
+
+#include "forms/picture.h"
 #include "tests/support/gui_fixture.h"
 
 #include <QApplication>

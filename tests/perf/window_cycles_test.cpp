@@ -6,6 +6,8 @@
 // keeps for later can hide growth or fake it.
 #include "tests/support/gui_fixture.h"
 
+#include "forms/window.h"
+
 #include <QPixmapCache>
 #include <QtTest>
 

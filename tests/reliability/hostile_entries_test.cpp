@@ -6,6 +6,9 @@
 // promptly, so a box or a check that chokes on an entry shows up as a failure
 // rather than as a program that stops answering.
 #include "tests/reliability/entries.h"
+
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "tests/reliability/oracle.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/pages/decimal_page.h"

@@ -2,6 +2,8 @@
 // comes, is taken whole and every rule of the windows still sees all of it;
 // past the bound the box fills and the rest is left, never half a character.
 #include "tests/support/gui_fixture.h"
+
+#include "forms/text_box.h"
 #include "tests/support/pages/decimal_page.h"
 #include "tests/support/pages/methods_pages.h"
 #include "tests/support/prompts.h"

@@ -1,5 +1,8 @@
 #include "tests/reliability/program_model.h"
 
+#include "forms/window.h"
+#include "forms/window_design.h"
+
 #include "screens/program.h"
 #include "tests/reliability/oracle.h"
 

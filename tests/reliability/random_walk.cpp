@@ -11,6 +11,10 @@
 // A failure prints the seed and the steps of the program run that failed;
 // the same seed and number of steps repeat it exactly.
 #include "logic/conversions.h"
+
+#include "forms/button.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
 #include "screens/Form3.h"
 #include "screens/program.h"
 #include "tests/reliability/entries.h"

@@ -6,6 +6,8 @@
 //   screenshots OUTPUT-DIR
 // Run on a real display (scripts/screenshots.sh runs it under Xvfb).
 #include "tests/support/gui_fixture.h"
+
+#include "forms/window.h"
 #include "tests/support/pages/complement_page.h"
 #include "tests/support/pages/decimal_page.h"
 #include "tests/support/pages/methods_pages.h"

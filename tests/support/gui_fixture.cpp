@@ -1,5 +1,8 @@
 #include "tests/support/gui_fixture.h"
 
+#include "forms/runtime.h"
+#include "forms/window.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>

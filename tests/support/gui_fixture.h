@@ -3,6 +3,9 @@
 #pragma once
 
 #include "screens/program.h"
+
+#include "forms/runtime.h"
+#include "forms/window.h"
 #include "tests/support/message_boxes.h"
 
 #include <QSignalSpy>

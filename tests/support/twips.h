@@ -3,7 +3,7 @@
 // shows up in the tests.
 #pragma once
 
-#include "screens/description.h"
+#include "forms/description.h"
 
 #include <QRect>
 

@@ -1,5 +1,8 @@
 #include "tests/support/window_texts.h"
 
+#include "forms/text_box.h"
+#include "forms/window.h"
+
 #include "tests/support/prompts.h"
 
 #include <QAbstractButton>

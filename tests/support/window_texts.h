@@ -8,7 +8,7 @@
 // names them in a comment.
 #pragma once
 
-#include "screens/forms.h"
+#include "forms/window.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,6 +9,10 @@
 
 #include "tests/support/gui_fixture.h"
 
+#include "forms/button.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "screens/description.h"
+#include "forms/description.h"
 
 #include <QtGlobal>
 

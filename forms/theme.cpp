@@ -1,4 +1,6 @@
-#include "screens/theme.h"
+#include "forms/theme.h"
+
+#include <QWidget>
 
 namespace forms {
 
@@ -50,6 +52,17 @@ QPalette designPalette() {
         }
     }
     return palette;
+}
+
+void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    if (!color.isValid())
+        return;
+    // The design's colour is for the enabled control; disabled, it is dimmed
+    // as the system dims any other.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    widget->setPalette(palette);
 }
 
 } // namespace forms

@@ -1,8 +1,8 @@
-#include "screens/text.h"
+#include "forms/text.h"
 
 #include "logic/utf16.h"
 
-namespace screens {
+namespace forms {
 
 logic::Text fromQString(const QString& text) {
     return logic::FromUtf16(
@@ -15,4 +15,4 @@ QString toQString(logic::TextView text) {
                    static_cast<qsizetype>(utf16.size()));
 }
 
-} // namespace screens
+} // namespace forms

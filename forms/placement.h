@@ -18,7 +18,7 @@ class QWidget;
 
 namespace forms {
 
-class Window;
+struct WindowDesign;
 
 // The scale the design is drawn at; 1 unless fitToScreen() chose less.
 double designScale();
@@ -37,7 +37,7 @@ double fittingScale(const std::vector<QSizeF>& clients, QSize area, QMargins fra
 
 // Picks the scale for the primary screen's available area from the windows'
 // designs and the window manager's frame, before any window is loaded.
-void fitToScreen(const std::vector<Window*>& windows);
+void fitToScreen(const std::vector<WindowDesign>& designs);
 
 // The top-left corner at which a frame of `frame` size lies inside `area`,
 // moved from `wanted` just as far as needed; a frame larger than the area

@@ -15,6 +15,18 @@ class QFontMetrics;
 
 namespace forms {
 
+// The design's font "MS Sans Serif" at a point size of the design, in pixels
+// at the design's scale; a Greek-capable sans-serif stands in where it is
+// missing.
+QFont designFont(double points, bool bold = true, bool underline = false);
+
+// The family that really draws designFont() on this machine.
+QString standInFamily();
+
+// Tells Qt which families stand in for the design's font. Safe to call more
+// than once.
+void registerStandIns();
+
 // Says once on standard error, with what to do about it (on Debian the
 // package to install), when no font on this machine has Greek letters.
 void reportMissingGreekFont();

@@ -3,7 +3,14 @@
 // focus, and from nowhere else; a box tells assistive technology where each
 // of its characters is drawn, however long its text, and a box holding a
 // long text keeps its caret still.
-#include "screens/forms.h"
+#include "forms/button.h"
+
+#include "forms/fonts.h"
+#include "forms/runtime.h"
+#include "forms/scale.h"
+#include "forms/text_box.h"
+#include "forms/window.h"
+#include "forms/window_design.h"
 #include "tests/support/message_boxes.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // What a screen reader finds in the windows, beyond what Qt offers on its
 // own: every box answers each way of asking for its text with the whole text,
 // windows are windows with names that say which window they are, pictures are
-// images, the table of 4-bit groups is a table, drawings that only decorate
+// images, drawings that only decorate
 // stay out of the way, results are announced when they appear, and every
 // name, description and announcement is in the listener's form of its text.
 #pragma once
@@ -13,10 +13,6 @@
 class QLineEdit;
 class QMessageBox;
 class QWidget;
-
-namespace screens {
-class TablePicture;
-}
 
 namespace accessibility {
 
@@ -60,10 +56,6 @@ void announce(QWidget* window, const QString& message);
 // A reading of the method the control shows, told after its description
 // (empty: none).
 void setReading(QWidget* control, const QString& reading);
-
-// The keys of the table of 4-bit groups are on another cell (or the table
-// has just taken the focus): the screen reader reads that cell.
-void cellFocused(screens::TablePicture* table);
 
 // The names a listener hears for a message box: its prompt, its title and
 // its button, each in the listener's form.

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-namespace screens {
+namespace forms {
 
 logic::Text fromQString(const QString& text);
 QString toQString(logic::TextView text);
 
-} // namespace screens
+} // namespace forms

@@ -10,11 +10,19 @@
 // out on them. The design's own colours are then set on top, unchanged.
 #pragma once
 
+#include <QColor>
 #include <QPalette>
+
+class QWidget;
 
 namespace forms {
 
 // The light scheme every window of the program is drawn with.
 QPalette designPalette();
+
+// The design's colour for the text of `widget` (nothing when invalid); for
+// the enabled control only: disabled, it is dimmed as the system dims any
+// other.
+void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 
 } // namespace forms

@@ -1,7 +1,8 @@
-#include "screens/placement.h"
+#include "forms/placement.h"
 
+#include "forms/scale.h"
+#include "forms/window_design.h"
 #include "platform/desktop.h"
-#include "screens/forms.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,15 +53,14 @@ double fittingScale(const std::vector<QSizeF>& clients, QSize area, QMargins fra
     return std::max(0.1, std::floor(scale * 100.0) / 100.0);
 }
 
-void fitToScreen(const std::vector<Window*>& windows) {
+void fitToScreen(const std::vector<WindowDesign>& designs) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     frame_ = expectedFrame();
     std::vector<QSizeF> clients;
     bool framed = false;
-    for (const Window* w : windows) {
-        const WindowDesign d = w->description();
+    for (const WindowDesign& d : designs) {
         clients.emplace_back(d.width, d.height);
         framed = framed || d.border != Border::None;
     }
