@@ -81,6 +81,24 @@ bool install(const QLocale& locale) {
     return true;
 }
 
+namespace {
+
+QtMessageHandler beforeQuiet = nullptr;
+
+void leaveOutLocaleSwitch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("Detected locale \"")) &&
+        text.contains(QLatin1String("has switched to")))
+        return;
+    beforeQuiet(type, context, text);
+}
+
+} // namespace
+
+void quietLocaleSwitch() {
+    if (!beforeQuiet)
+        beforeQuiet = qInstallMessageHandler(&leaveOutLocaleSwitch);
+}
+
 void keepCharactersUtf8() {
 #if defined(Q_OS_UNIX)
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)

@@ -21,7 +21,18 @@ bool install(const QLocale& locale);
 // Xlib encodes by this locale's character set, which under the C locale
 // takes the UTF-8 bytes of a Greek title for Latin-1 letters. Called once Qt
 // has set the locale from the environment (in QCoreApplication's
-// constructor), before any window has a title.
+// constructor), before any window has a title. Qt 6.8 makes the same switch
+// itself in that constructor; Qt 6.4 (Debian 12) does not, and there it is
+// this call that makes it.
 void keepCharactersUtf8();
+
+// Qt 6.8, when it switches the characters to UTF-8 as above, also warns on
+// standard error that it did, with advice to reconfigure the locale: four
+// lines on every start under the C locale, --version and --help included,
+// about a switch the program wants anyway. Called first thing in main,
+// before any Q*Application, this leaves that one warning unsaid; every other
+// message goes where it went, Qt's warning that no UTF-8 locale could be
+// found included.
+void quietLocaleSwitch();
 
 } // namespace language

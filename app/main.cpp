@@ -77,6 +77,7 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    language::quietLocaleSwitch();
     if (const std::optional<int> status = command_line::answer(argc, argv))
         return *status;
     std::string platform;

@@ -8,8 +8,7 @@
 #   - Qt's own options (-platform, -display, -style, -reverse) keep their
 #     meaning: Qt takes them before the refusal, and the program starts on the
 #     X display -display names.
-# Greek wherever the locale asks for Greek first. Where the machine has no
-# Greek locale, the test makes one in its own folder (localedef, LOCPATH).
+# Greek wherever the locale asks for Greek first.
 #   command_line.sh PATH-TO-PROGRAM VERSION
 set -euo pipefail
 source "$(dirname "$0")/../support/session.sh"
@@ -23,15 +22,24 @@ ln -s "$(readlink -f "$program")" "$session_dir/bin/arithmisi"
 export PATH="$session_dir/bin:$PATH"
 unset LANGUAGE LC_ALL LC_MESSAGES LANG
 
-greek=(LANG=el_GR.UTF-8)
-if ! locale -a 2>/dev/null | grep -qix 'el_GR\.utf-\?8'; then
+# The Greek and the English locale the runs below name. Where the machine
+# has not generated one of them, the test makes both in its own folder
+# (localedef) and points the C library there (LOCPATH, which also keeps it
+# from the machine's locale archive, hence both).
+for name in el_GR en_US; do
+    locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" && continue
     mkdir -p "$session_dir/locales"
-    localedef -i el_GR -f UTF-8 "$session_dir/locales/el_GR.UTF-8" 2>"$session_dir/localedef.log" ||
-        { cat "$session_dir/localedef.log" >&2; fail "localedef could not make el_GR.UTF-8"; }
-    greek+=(LOCPATH="$session_dir/locales")
-fi
-[[ "$(env "${greek[@]}" LC_ALL=el_GR.UTF-8 locale charmap 2>/dev/null)" == UTF-8 ]] ||
-    fail "the Greek locale is not usable"
+    for made in el_GR en_US; do
+        localedef -i "$made" -f UTF-8 "$session_dir/locales/$made.UTF-8" 2>"$session_dir/localedef.log" ||
+            { cat "$session_dir/localedef.log" >&2; fail "localedef could not make $made.UTF-8"; }
+    done
+    export LOCPATH="$session_dir/locales"
+    break
+done
+for name in el_GR en_US; do
+    [[ "$(LC_ALL=$name.UTF-8 locale charmap 2>/dev/null)" == UTF-8 ]] ||
+        fail "the locale $name.UTF-8 is not usable"
+done
 
 # run ENVIRONMENT... -- ARGUMENT...: the program's status, standard output and
 # standard error, in $status, $out and $err.
@@ -67,8 +75,8 @@ refuses() {
 
 english_locales=("LANG=en_US.UTF-8" "LANG=C" "LC_ALL=C.UTF-8" "LANG=el_GR.UTF-8 LC_ALL=en_US.UTF-8"
     "LANG=el_GR.UTF-8 LANGUAGE=en:el" "")
-greek_locales=("${greek[*]}" "${greek[*]} LC_ALL=el_GR.UTF-8" "LANG=en_US.UTF-8 ${greek[*]:1} LC_ALL=el_GR.UTF-8"
-    "${greek[*]} LC_MESSAGES=el_GR.UTF-8" "LANG=en_US.UTF-8 LANGUAGE=el:en")
+greek_locales=("LANG=el_GR.UTF-8" "LANG=el_GR.UTF-8 LC_ALL=el_GR.UTF-8" "LANG=en_US.UTF-8 LC_ALL=el_GR.UTF-8"
+    "LANG=el_GR.UTF-8 LC_MESSAGES=el_GR.UTF-8" "LANG=en_US.UTF-8 LANGUAGE=el:en")
 
 for locale in "${english_locales[@]}" "${greek_locales[@]}"; do
     # shellcheck disable=SC2086 # the words of the locale
