@@ -102,12 +102,38 @@ done
 grep -qx fonts-liberation2 <<<"$depends" || fail "Depends lacks fonts-liberation2: $(field Depends)"
 
 echo "== hardening"
-# Every feature dpkg-buildflags turns on for this release with hardening=+all
-# must be found in the binary; control-flow protection only where the release
-# gives it.
+# Every hardening flag dpkg-buildflags gives on this release with
+# hardening=+all (stack protector, stack clash and control-flow protection,
+# as far as the release has them) in every C++ unit of the program, as the
+# compiler recorded its options in the debugging symbols.
+flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS | tr ' ' '\n' |
+    sed -n 's/^\(-f[a-z-]*protect[a-z-]*\|-mbranch-protection\)\(=.*\)\{0,1\}$/\1/p')
+grep -qx -- -fstack-protector-strong <<<"$flags" || fail "dpkg-buildflags gives no stack protector: $flags"
+dbgsym=$work/one/arithmisi-dbgsym_${version}_$arch.deb
+dpkg-deb --extract "$dbgsym" "$work/dbgsym"
+producers=$(find "$work/dbgsym/usr/lib/debug" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null |
+    sed -n 's/.*DW_AT_producer *:.*: \(GNU C++.*\)/\1/p')
+[[ -n "$producers" ]] || fail "the debugging symbols record no C++ unit"
+for flag in $flags; do
+    unflagged=$(grep -cvE -- " $flag(=[^ ]*)?( |$)" <<<"$producers" || true)
+    ((unflagged == 0)) || fail "$unflagged of $(wc -l <<<"$producers") C++ units built without $flag"
+done
+echo "$(wc -l <<<"$producers") C++ units built with:" $flags
+# hardening-check reads the same back from the program itself. Its
+# control-flow check looks for the x86 mark that the linker sets only when
+# every object linked carries it, the C library's start files among them;
+# where those lack it (Debian 13) no program of the release has it, and the
+# units' options above are the check. Its branch check is ARM's.
 features=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --query-features hardening)
 options=()
-grep -A1 -x 'Feature: branch' <<<"$features" | grep -qx 'Enabled: yes' || options+=(--nocfprotection)
+start_files_marked() { readelf -n "$(g++ -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK'; }
+if ! grep -A1 -x 'Feature: branch' <<<"$features" | grep -qx 'Enabled: yes' || ! start_files_marked; then
+    options+=(--nocfprotection)
+fi
+checker_options=$(hardening-check --help 2>&1 || true)
+if [[ "$arch" != arm64 && "$checker_options" == *--nobranchprotection* ]]; then
+    options+=(--nobranchprotection)
+fi
 report=$(hardening-check "${options[@]}" "$program") ||
     { echo "$report" >&2; fail "hardening-check finds a missing hardening feature"; }
 echo "$report"
