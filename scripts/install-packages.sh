@@ -4,9 +4,9 @@
 #
 #   scripts/install-packages.sh [--print] [--release CODENAME] [PART...]
 #
-# PART is a part of the list: run (what building and running need) or test
-# (what testing adds); without one, every part. The release is this
-# machine's (VERSION_CODENAME of /etc/os-release) unless --release names
+# PART is a part of the list: build (what building needs), run (what running
+# adds) or test (what testing adds); without one, every part. The release is
+# this machine's (VERSION_CODENAME of /etc/os-release) unless --release names
 # another. --print only prints the names, one a line, and installs nothing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,7 +23,7 @@ while (($#)); do
         shift
         ;;
     -*)
-        echo "usage: $0 [--print] [--release CODENAME] [run] [test]" >&2
+        echo "usage: $0 [--print] [--release CODENAME] [build] [run] [test]" >&2
         exit 2
         ;;
     *) parts+=("$1") ;;

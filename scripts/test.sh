@@ -4,7 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
-scripts/install-packages.sh run test
+scripts/install-packages.sh build run test
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 ctest --preset dev "$@"
