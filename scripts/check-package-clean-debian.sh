@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shows that the Debian package installs and starts on a clean Debian 12: makes
-# a fresh bookworm root with debootstrap, installs the package there with
+# Shows that the Debian package installs and starts on a clean Debian system
+# of the release it was built on (this machine's, Debian 12 or 13): makes a
+# fresh root of that release with debootstrap, installs the package there with
 # apt-get (which brings in its dependencies, and only those: no recommended
 # packages), checks that the program finds every library, its SVG plugins and
 # its font, then starts it under Xvfb inside that root and waits for the title
@@ -13,8 +14,10 @@
 # Usage: scripts/check-package-clean-debian.sh [PACKAGE.deb]
 #   default PACKAGE: build/deb/arithmisi_*.deb
 # Environment:
-#   MIRROR     Debian mirror (default: the one this machine's apt sources use)
+#   SUITE      the release to make (default: this machine's)
 #   KEEP_ROOT  1 keeps the new root for a look afterwards
+# The root comes from the archive this machine's apt sources use
+# (scripts/debian-system.sh).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -44,9 +47,10 @@ command -v debootstrap >/dev/null || "$here/scripts/install-packages.sh"
 # shellcheck source=scripts/debian-system.sh
 source "$here/scripts/debian-system.sh"
 
-mirror=${MIRROR:-$(debian_system_uri_for bookworm)}
-mirror=${mirror:-http://deb.debian.org/debian}
-security=$(debian_system_uri_for bookworm-security)
+# shellcheck source=/dev/null
+suite=${SUITE:-$(. /etc/os-release && echo "$VERSION_CODENAME")}
+read -r mirror security <<<"$(debian_system_archives)" || die "no archive in this machine's apt sources"
+[[ "$security" != - ]] || security=""
 
 work=$(mktemp -d /var/tmp/arithmisi-clean-debian.XXXXXX)
 root=$work/root
@@ -72,22 +76,11 @@ trap cleanup EXIT
 
 say "package: $deb"
 say "mirror: $mirror${security:+, security: $security}"
-say "debootstrap bookworm (minbase) into $root ..."
-if ! debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1; then
-    tail -n 20 "$work/debootstrap.log" >&2
-    die "debootstrap could not make the root from $mirror (log above)"
-fi
+say "debootstrap $suite (minbase) into $root ..."
+mkdir -p "$root"
+# Its apt sources, and no service started inside it.
+debian_system_make "$suite" "$root" || die "debootstrap could not make the root from $mirror"
 say "debootstrap done"
-
-{
-    echo "deb $mirror bookworm main"
-    echo "deb $mirror bookworm-updates main"
-    [[ -z "$security" ]] || echo "deb $security bookworm-security main"
-} >"$root/etc/apt/sources.list"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-# No services start inside the root.
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-chmod +x "$root/usr/sbin/policy-rc.d"
 
 mount -t proc proc "$root/proc"
 mkdir -p "$root/dev/pts" "$root/dev/shm"
@@ -193,4 +186,4 @@ say "installing and starting the program inside the root ..."
 if ! chroot "$root" /bin/bash /tmp/check-inside.sh; then
     die "the check inside the clean root failed"
 fi
-say "PASSED: the package installs on a clean Debian 12, shows its title screen and purges"
+say "PASSED: the package installs on a clean $suite, shows its title screen and purges"
