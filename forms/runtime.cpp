@@ -53,9 +53,15 @@ void Runtime::messageBox(const QString& prompt) {
     // The box is a child of the active window, and that window may be
     // unloaded while the box waits (assistive technology can press the
     // window's buttons): the box then goes with it, so it is never owned
-    // here as well.
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, title_, prompt,
-                                                QMessageBox::Ok, QApplication::activeWindow());
+    // here as well. Between two boxes the window system may not have given
+    // the keyboard back yet, and no window is active: the box is then the
+    // front window's. Without a parent Qt makes it transient for its hidden
+    // group window, and a window manager may place it at the screen's corner.
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner)
+        owner = frontWindow();
+    QPointer<QMessageBox> box =
+        new QMessageBox(QMessageBox::NoIcon, title_, prompt, QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     box->setPalette(designPalette());
@@ -187,12 +193,16 @@ void Runtime::handOverFocus() {
     // A message box that opened meanwhile has the keyboard to itself.
     if (ended_ || QApplication::activeModalWidget())
         return;
+    if (QWidget* front = frontWindow())
+        front->activateWindow();
+}
+
+QWidget* Runtime::frontWindow() const {
     for (auto w = stack_.rbegin(); w != stack_.rend(); ++w) {
-        if ((*w)->isVisible() && !(*w)->form_->isMinimized()) {
-            (*w)->form_->activateWindow();
-            return;
-        }
+        if ((*w)->isVisible() && !(*w)->form_->isMinimized())
+            return (*w)->form_;
     }
+    return nullptr;
 }
 
 // The keys that open windows: here, where a window's widget is known.

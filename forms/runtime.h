@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
 class QWindow;
 
 namespace forms {
@@ -69,6 +70,9 @@ private:
     void focusLeft(Window* window);
     void handOverFocus();
     bool handOverDue_ = false;
+    // The program's window in front, shown and not minimised; none when
+    // every window is hidden or minimised.
+    QWidget* frontWindow() const;
     // The shown windows as the program last put them, the front one last.
     std::vector<Window*> stack_;
     // The program's window that has the keyboard, or had it last.

@@ -17,6 +17,7 @@
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
 #include <QStyleHints>
+#include <QWindow>
 #include <QtTest>
 
 #include <optional>
@@ -127,6 +128,35 @@ private slots:
         runtime->messageBox(QStringLiteral("PROMPT"));
         QVERIFY2(boxes.satisfied(), qPrintable(boxes.report()));
         QVERIFY(!help->isLoaded());
+    }
+
+    // Between two boxes of one conversion the window system may not have
+    // given the keyboard back to the window yet: the box that had it is gone
+    // and no window is active. The next box still belongs to the program's
+    // window in front, as the window system sees it too (transient for it).
+    void aBoxWhileNoWindowIsActiveBelongsToTheWindowInFront() {
+        QWidget* form = first->controls().Text1->window();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        {
+            QWidget gone;
+            gone.show();
+            gone.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&gone));
+        }
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+        testing_support::MessageBoxes boxes;
+        QWidget* owner = nullptr;
+        QWindow* transientFor = nullptr;
+        boxes.expect(QStringLiteral("PROMPT"), [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            owner = box->parentWidget();
+            transientFor = box->windowHandle()->transientParent();
+        });
+        runtime->messageBox(QStringLiteral("PROMPT"));
+        QVERIFY2(boxes.satisfied(), qPrintable(boxes.report()));
+        QCOMPARE(owner, form);
+        QCOMPARE(transientFor, form->windowHandle());
     }
 
     // Where each character is, for a screen reader's mouse review and
