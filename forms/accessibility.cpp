@@ -125,10 +125,6 @@ void setWindowName(QWidget* window, const QString& name) {
     window->setAccessibleName(spoken(name));
 }
 
-QString spoken(const QString& shown) {
-    return forms::toQString(logic::Spoken(forms::fromQString(shown)));
-}
-
 void holdsNumber(QLineEdit* box, logic::Numeral numeral) {
     box->setProperty(kNumeralMark, int(numeral));
 }

@@ -6,6 +6,7 @@
 // name, description and announcement is in the listener's form of its text.
 #pragma once
 
+#include "forms/spoken_text.h"
 #include "logic/spoken.h"
 
 #include <QString>
@@ -15,9 +16,6 @@ class QMessageBox;
 class QWidget;
 
 namespace accessibility {
-
-// The language of every text of the program, for assistive technology.
-inline constexpr const char* kLanguage = "el";
 
 // Installs the program's accessible interfaces and tells assistive technology
 // that the program speaks Greek. Safe to call more than once.
@@ -29,9 +27,6 @@ void install();
 // makes the window's as soon as it has a title (Qt 6.4 only once it has an
 // accessible name).
 void setWindowName(QWidget* window, const QString& name);
-
-// What a listener hears for a text the program shows (logic/spoken.h).
-QString spoken(const QString& shown);
 
 // The box holds a number written in `numeral` (or the expansion of the
 // second method): what a screen reader announces of it is read so, digit by

@@ -1,7 +1,7 @@
 #include "forms/accessible_text_box.h"
 
-#include "forms/accessibility.h"
 #include "forms/accessibility_marks.h"
+#include "forms/spoken_text.h"
 #include "forms/text.h"
 #include "forms/text_box.h"
 #include "platform/clipboard.h"

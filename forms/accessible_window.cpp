@@ -1,8 +1,8 @@
 #include "forms/accessible_window.h"
 
-#include "forms/accessibility.h"
 #include "forms/announcer.h"
 #include "forms/drawing.h"
+#include "forms/spoken_text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,8 @@
 #include "forms/button.h"
 
-#include "forms/accessibility.h"
 #include "forms/fonts.h"
-#include "forms/placement.h"
 #include "forms/scale.h"
+#include "forms/spoken_text.h"
 #include "pictures/pictures.h"
 
 #include <QKeyEvent>

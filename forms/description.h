@@ -5,19 +5,14 @@
 // it rather than keeping lists of their own.
 #pragma once
 
+#include "forms/place.h"
+
 #include <QStringList>
 
 #include <string_view>
 #include <vector>
 
 namespace forms {
-
-// A place in twips, relative to the parent. A picture shown at its natural
-// size gives only left and top; a line gives its two end points as
-// (left, top) and (left + width, top + height).
-struct Place {
-    double left = 0, top = 0, width = 0, height = 0;
-};
 
 // What a control is.
 enum class Kind {

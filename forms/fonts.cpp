@@ -1,6 +1,5 @@
 #include "forms/fonts.h"
 
-#include "forms/placement.h"
 #include "forms/scale.h"
 #include "platform/fonts.h"
 

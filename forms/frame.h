@@ -3,7 +3,7 @@
 // Place of the design (forms/description.h).
 #pragma once
 
-#include "forms/description.h"
+#include "forms/place.h"
 
 #include <QFont>
 #include <QString>

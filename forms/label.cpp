@@ -1,8 +1,8 @@
 #include "forms/label.h"
 
-#include "forms/accessibility.h"
 #include "forms/fonts.h"
 #include "forms/scale.h"
+#include "forms/spoken_text.h"
 #include "forms/theme.h"
 
 #include <QRegularExpression>

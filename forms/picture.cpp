@@ -1,6 +1,5 @@
 #include "forms/picture.h"
 
-#include "forms/placement.h"
 #include "forms/scale.h"
 #include "pictures/pictures.h"
 

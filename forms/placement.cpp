@@ -20,17 +20,8 @@ namespace {
 // not fit in what is left, the shadows weston's frames carry (32 pixels each
 // side), which it keeps inside the screen too.
 constexpr QSize kUnannouncedRoom(64, 96);
-double scale_ = 1.0;
 std::optional<QMargins> frame_; // the window manager's, once asked
 } // namespace
-
-double designScale() {
-    return scale_;
-}
-
-void setDesignScale(double scale) {
-    scale_ = scale;
-}
 
 QMargins frameAllowance() {
     return frame_.value_or(QMargins(6, 40, 6, 6));

@@ -5,6 +5,8 @@
 // window would not fit the screen; then it is the largest that fits.
 #pragma once
 
+#include "forms/scale.h"
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -19,10 +21,6 @@ class QWidget;
 namespace forms {
 
 struct WindowDesign;
-
-// The scale the design is drawn at; 1 unless fitToScreen() chose less.
-double designScale();
-void setDesignScale(double scale);
 
 // Room for a window manager's frame around a window's inside, before the
 // window is shown and its real frame is known: what the window manager said

@@ -1,11 +1,21 @@
 #include "forms/scale.h"
 
-#include "forms/placement.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace forms {
+
+namespace {
+double scale_ = 1.0;
+} // namespace
+
+double designScale() {
+    return scale_;
+}
+
+void setDesignScale(double scale) {
+    scale_ = scale;
+}
 
 int pixels(double twips) {
     return static_cast<int>(std::lround(twips * designScale() / kTwipsPerPixel));

@@ -3,13 +3,18 @@
 // too small for the largest window (forms/placement.h); a point is 20 twips.
 #pragma once
 
-#include "forms/description.h"
+#include "forms/place.h"
 
 #include <QRect>
 
 namespace forms {
 
 inline constexpr double kTwipsPerPixel = 15.0;
+
+// The scale the design is drawn at; 1 unless fitToScreen() (placement.h)
+// chose less.
+double designScale();
+void setDesignScale(double scale);
 
 // At the design's scale (placement.h), 1 unless the screen is too small.
 int pixels(double twips);

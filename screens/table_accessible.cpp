@@ -1,6 +1,6 @@
 #include "screens/table_accessible.h"
 
-#include "forms/accessibility.h"
+#include "forms/spoken_text.h"
 #include "forms/text.h"
 #include "logic/spoken.h"
 #include "screens/TablePicture.h"
