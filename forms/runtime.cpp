@@ -17,12 +17,54 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace forms {
+
+namespace {
+
+// Enter answers a message box when the key comes up, as Space does, and only
+// when it went down in that box. Answered as the key goes down, the box
+// would close and the next one open with the key still down: its release
+// then lands in the new box, where a screen reader takes it for a key
+// pressed there and passes over the new box's opening in silence. A key
+// held from the box before answers nothing.
+class AnswerOnRelease : public QObject {
+public:
+    explicit AnswerOnRelease(QMessageBox& box)
+        : QObject(&box)
+        , ok_(box.button(QMessageBox::Ok)) {
+        box.installEventFilter(this);
+        ok_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        if (key->isAutoRepeat())
+            return true;
+        if (event->type() == QEvent::KeyPress)
+            down_ = true;
+        else if (std::exchange(down_, false))
+            ok_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* ok_;
+    bool down_ = false;
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Runtime
@@ -69,6 +111,7 @@ void Runtime::messageBox(const QString& prompt) {
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     sendBehind();
     accessibility::nameMessageBox(*box, prompt);
+    new AnswerOnRelease(*box);
     box->exec();
     delete box;
 }

@@ -159,6 +159,55 @@ private slots:
         QCOMPARE(transientFor, form->windowHandle());
     }
 
+    // Enter answers a box as the key comes up, once however long it is held,
+    // and only a key that went down in that box: the next box then opens
+    // with the key up, and a key held from the box before answers nothing.
+    void enterAnswersABoxAsTheKeyComesUp_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("wentDownInTheBox");
+        QTest::addColumn<int>("repeats"); // auto-repeated while held
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 0;
+        QTest::newRow("keypad Enter, held")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << 3;
+        QTest::newRow("Return held from before the box")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 2;
+    }
+    void enterAnswersABoxAsTheKeyComesUp() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, wentDownInTheBox);
+        QFETCH(int, repeats);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QPointer<QWidget> focus;
+        const auto send = [&](QEvent::Type type, bool autoRepeat) {
+            QKeyEvent event(type, key, mods, QString(), autoRepeat);
+            if (focus)
+                QApplication::sendEvent(focus, &event);
+        };
+        bool upWhileDown = false;
+        bool upAfter = false;
+        testing_support::MessageBoxes boxes;
+        boxes.expect(QStringLiteral("PROMPT"), [&] {
+            const QPointer<QWidget> box = QApplication::activeModalWidget();
+            focus = QApplication::focusWidget();
+            QVERIFY(box && focus);
+            if (wentDownInTheBox)
+                send(QEvent::KeyPress, false);
+            for (int i = 0; i < repeats; ++i) {
+                send(QEvent::KeyRelease, true);
+                send(QEvent::KeyPress, true);
+            }
+            upWhileDown = box && box->isVisible();
+            send(QEvent::KeyRelease, false);
+            upAfter = box && box->isVisible();
+        });
+        runtime->messageBox(QStringLiteral("PROMPT"));
+        QVERIFY2(boxes.satisfied(), qPrintable(boxes.report()));
+        QVERIFY(upWhileDown);
+        QCOMPARE(upAfter, !wentDownInTheBox);
+    }
+
     // Where each character is, for a screen reader's mouse review and
     // magnifier: the character found at the middle of a character's place is
     // that character, for every character on view, and the character beside
