@@ -3,8 +3,8 @@
 through speech-dispatcher and espeak-ng's Greek voice into a null sound
 device, on a private desktop. A blind student walks the lesson by the
 keyboard alone: a conversion and the same one again, the result box, the
-complement's sum, new data, a refused entry, the first method's table and
-the decimal screen's successive division. The test reads what reached the
+first method's table, the second method's expansion, the complement's sum,
+new data, a refused entry and the decimal screen's successive division. The test reads what reached the
 voice from speech-dispatcher's log and what a braille display showed from
 Orca's.
 
@@ -14,6 +14,11 @@ Orca's.
 import os
 import re
 import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -36,6 +41,11 @@ ONES = "ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ"
 METHODS = "ΟΙ ΤΡΟΠΟΙ ΠΟΥ ΓΙΝΕΤΑΙ Η ΜΕΤΑΤΡΟΠΗ"
 FIRST_METHOD = "1ος ΤΡΟΠΟΣ ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ"
 FIRST = "Ο 1ος ΤΡΟΠΟΣ, ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ"
+SECOND_METHOD = "2ος ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ"
+SECOND = "Ο 2ος ΤΡΟΠΟΣ, ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟ ΔΕΚΑΔΙΚΟ ΣΥΣΤΗΜΑ"
+EXPANSION_BOX = "ΤΟ ΑΝΑΠΤΥΓΜΑ ΣΕ ΔΥΝΑΜΕΙΣ ΤΟΥ 2"
+EXPANSION = ("1 επί 2 στην πέμπτη, συν 1 επί 2 στην τετάρτη, συν 0 επί 2 στην τρίτη, "
+             "συν 1 επί 2 στη δευτέρα, συν 1 επί 2 στην πρώτη, συν 0 επί 2 στη μηδενική")
 TABLE = "ΠΙΝΑΚΑΣ ΤΩΝ 16 ΤΕΤΡΑΔΩΝ, ΔΕΚΑΔΙΚΟΣ, ΔΕΚΑΕΞΑΔΙΚΟΣ, ΔΥΑΔΙΚΟΣ"
 # Keys on the table and a cell each brings: down to 3, a row of the number's
 # groups (0011 0110), and across it to its binary digits.
@@ -82,11 +92,11 @@ def main():
         orca = ScreenReader(desktop, greek=True)
         try:
             orca.start()
-            result_box, table = walk(orca, Program(desktop, argv))
+            result_box, table, expansion_box = walk(orca, Program(desktop, argv))
             voiced, brailled = orca.voiced(), orca.brailled()
         finally:
             orca.keep_log()
-    report(voiced, brailled, result_box, table)
+    report(voiced, brailled, result_box, table, expansion_box)
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
@@ -147,7 +157,17 @@ def walk(orca, program):
     table = [t for _, t in orca.voiced()[before:]]
     program.keys("alt+F4")
     program.focus_on(FIRST_METHOD)
-    tab("2ος ΤΡΟΠΟΣ ΜΕ ΜΕΤΑΤΡΟΠΗ ΣΤΟΝ ΑΝΤΙΣΤΟΙΧΟ ΔΕΚΑΔΙΚΟ", "ΠΙΣΩ")
+    # The second method: the expansion told in words from its box.
+    tab(SECOND_METHOD)
+    program.keys("space")
+    hear(SECOND)
+    program.focus_on("Ο ΔΥΑΔΙΚΟΣ ΑΡΙΘΜΟΣ")
+    tab(EXPANSION_BOX)
+    hear(EXPANSION)
+    expansion_box = Atspi.Text.get_text(program.focused(), 0, -1)
+    program.keys("alt+F4")
+    program.focus_on(SECOND_METHOD)
+    tab("ΠΙΣΩ")
     program.keys("space")
     program.focus_on(METHODS_BUTTON)
     # The result box: its value once, in the box's own text.
@@ -191,10 +211,10 @@ def walk(orca, program):
     tab("ΔΩΣΕ ΤΟ ΔΕΚΑΔΙΚΟ ΑΡΙΘΜΟ", "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ ΕΙΝΑΙ",
         "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΥΑΔΙΚΟΣ ΕΙΝΑΙ")
     hear(DIVISIONS)
-    return result_box, table
+    return result_box, table, expansion_box
 
 
-def report(voiced, brailled, result_box, table):
+def report(voiced, brailled, result_box, table, expansion_box):
     print("Reached the voice (language: text):")
     for language, text in voiced:
         print(f"    {language}: {text}")
@@ -204,7 +224,7 @@ def report(voiced, brailled, result_box, table):
         check(said.count(message) == 2, f"«{message}» said {said.count(message)} times, not twice")
     check(said.count(RESULT) == 2, f"the result said {said.count(RESULT)} times, not twice")
     check(said.count(EMPTIED) == 2, f"the emptying said {said.count(EMPTIED)} times, not twice")
-    for words in (REFUSAL, SUM, DECIMAL_RESULTS, DIVISIONS):
+    for words in (REFUSAL, SUM, EXPANSION, DECIMAL_RESULTS, DIVISIONS):
         check(said.count(words) == 1, f"«{words}» said {said.count(words)} times")
     # The result box as the focus reaches it and leaves it: its value once,
     # and nothing said about the selection the focus itself makes and drops.
@@ -229,11 +249,13 @@ def report(voiced, brailled, result_box, table):
             [(m, 2) for m in EXPLANATIONS]:
         shown = sum(line.count(words) for line in brailled)
         check(shown >= times, f"«{words}» brailled {shown} times, not {times}")
-    for name in (START, MAIN, COMPLEMENT, DECIMAL_SCREEN):
+    for name in (START, MAIN, SECOND, COMPLEMENT, DECIMAL_SCREEN):
         check(name in said, f"the window «{name}» not named")
     # No symbol, nor a word a voice says for one, nor Orca's English.
     for text in texts:
-        check(not SYMBOLS.search(text), f"a symbol reached the voice: «{text}»")
+        # The expansion's box, read as it stands, shows the signs of its sum.
+        as_shown = expansion_box and text.startswith(expansion_box.rstrip())
+        check(as_shown or not SYMBOLS.search(text), f"a symbol reached the voice: «{text}»")
         for word in SYMBOL_WORDS + ENGLISH:
             check(word not in text, f"«{word}» reached the voice: «{text}»")
         # A box's own text is read as it stands; every other number of
