@@ -1,5 +1,11 @@
 #include "platform/startup.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
 #include <xcb/xcb.h>
 
 #include <fcntl.h>
@@ -342,6 +348,68 @@ bool busAnswers(const std::string& list) {
     return said && *said == "yes";
 }
 
+// What whoever holds org.a11y.Bus on the session bus says: nothing when no
+// one holds it or it says accessibility is off (the bridge then waits for
+// it), else the address of the accessibility bus it hands out. Asked as Qt's
+// bridge asks, which waits for every answer; nullopt when the answers do not
+// come within the time.
+std::optional<std::string> accessibilityBusOfSession(const std::string& sessionBus, bool alwaysOn) {
+    return within(kAnswerTime, [&sessionBus, alwaysOn] {
+        // A child of its own, ended when it is done: Qt D-Bus wants an
+        // application object.
+        static int argc = 1;
+        static char name[] = "arithmisi";
+        static char* argv[] = {name, nullptr};
+        QCoreApplication application(argc, argv);
+        const QString service = QStringLiteral("org.a11y.Bus");
+        const QString path = QStringLiteral("/org/a11y/bus");
+        // Each call may wait longer than the whole time: the child is ended
+        // first, and an owner that never answers is one that does not answer.
+        const int wait = int(2 * kAnswerTime.count());
+        QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(sessionBus),
+                                                            QStringLiteral("probe"));
+        if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service).value())
+            return std::string("none");
+        // A reply, or an error of the owner's own (it knows no such thing).
+        const auto answered = [](const QDBusMessage& r) {
+            if (r.type() == QDBusMessage::ReplyMessage)
+                return true;
+            const QString error = r.errorName();
+            return r.type() == QDBusMessage::ErrorMessage &&
+                   error != QLatin1String("org.freedesktop.DBus.Error.NoReply") &&
+                   error != QLatin1String("org.freedesktop.DBus.Error.Timeout") &&
+                   error != QLatin1String("org.freedesktop.DBus.Error.Disconnected");
+        };
+        const auto ask = [&](const QString& interface, const QString& member,
+                             const QVariantList& arguments) {
+            QDBusMessage m = QDBusMessage::createMethodCall(service, path, interface, member);
+            m.setArguments(arguments);
+            m.setAutoStartService(false);
+            return bus.call(m, QDBus::Block, wait);
+        };
+        if (!alwaysOn) {
+            bool on = false;
+            for (const char* property : {"ScreenReaderEnabled", "IsEnabled"}) {
+                const QDBusMessage r =
+                    ask(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                        {QStringLiteral("org.a11y.Status"), QLatin1String(property)});
+                if (!answered(r))
+                    return std::string();
+                on = on || (r.type() == QDBusMessage::ReplyMessage && !r.arguments().isEmpty() &&
+                            qvariant_cast<QDBusVariant>(r.arguments().first()).variant().toBool());
+            }
+            if (!on)
+                return std::string("none");
+        }
+        const QDBusMessage r = ask(service, QStringLiteral("GetAddress"), {});
+        if (!answered(r))
+            return std::string();
+        if (r.type() != QDBusMessage::ReplyMessage || r.arguments().isEmpty())
+            return std::string("none");
+        return "bus\n" + r.arguments().first().toString().toStdString();
+    });
+}
+
 } // namespace
 
 Decision decide(const Situation& s) {
@@ -462,7 +530,8 @@ std::optional<int> prepare(int argc, char** argv, std::string& choice) {
 
     // The accessibility bus: the one the environment names, else the one
     // the X display's root window names (any program on the display can set
-    // that), else the one the session bus hands out.
+    // that), else the one the session bus hands out (any program of the
+    // session can hold the name that hands it out).
     std::string where;
     std::string named = variable("AT_SPI_BUS_ADDRESS").value_or("");
     if (!named.empty()) {
@@ -471,7 +540,19 @@ std::optional<int> prepare(int argc, char** argv, std::string& choice) {
         named = askX(*s.display).accessibilityBus;
         where = "AT_SPI_BUS of the X display, " + named;
     }
-    if (!accessibility || (!named.empty() && !busAnswers(named))) {
+    bool silent = false;
+    if (accessibility && named.empty()) {
+        const std::optional<std::string> handed =
+            accessibilityBusOfSession(bus, set(variable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")));
+        where = "org.a11y.Bus on the session bus";
+        if (!handed || handed->empty())
+            silent = true;
+        else if (handed->substr(0, 4) == "bus\n")
+            named = handed->substr(4);
+        if (!named.empty())
+            where += ", " + named;
+    }
+    if (!accessibility || silent || (!named.empty() && !busAnswers(named))) {
         if (accessibility)
             std::fprintf(stderr,
                          "arithmisi: the accessibility bus (%s) does not answer; starting with "

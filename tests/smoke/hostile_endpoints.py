@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Start-up against endpoints that take a connection and never answer (an
 X display, a Wayland display, the session bus, the accessibility bus named
-by the environment or by the X display's root window) and against an
-XAUTHORITY that is no file: within a few seconds the program either ends
-with one line that says what does not answer, or, for a bus, starts with
-accessibility off and says so in one line.
+by the environment, by the X display's root window or by whoever holds
+org.a11y.Bus on the session bus) and against an XAUTHORITY that is no file:
+within a few seconds the program either ends with one line that says what
+does not answer, or, for a bus, starts with accessibility off and says so in
+one line.
 
     hostile_endpoints.py PATH-TO-PROGRAM
+    hostile_endpoints.py --own-a11y-bus ADDRESS|silent   (a helper of the test)
 """
 
 import os
@@ -39,6 +41,99 @@ def silent_socket(path):
     return s
 
 
+def own_accessibility_bus(answer):
+    """Holds org.a11y.Bus on the session bus, as any program of the session
+    may when no launcher holds it: GetAddress hands out `answer` (and the
+    status says accessibility is on), or, for "silent", nothing is ever
+    answered. Says "ready" on standard output once the name is held."""
+    from gi.repository import Gio, GLib
+
+    xml = """<node>
+      <interface name="org.a11y.Bus"><method name="GetAddress">
+        <arg type="s" direction="out"/></method></interface>
+      <interface name="org.a11y.Status">
+        <property name="IsEnabled" type="b" access="readwrite"/>
+        <property name="ScreenReaderEnabled" type="b" access="readwrite"/></interface>
+    </node>"""
+    kept = []  # unanswered calls stay unanswered, not refused on collection
+
+    def call(connection, sender, path, interface, method, params, invocation):
+        if answer == "silent":
+            kept.append(invocation)
+        else:
+            invocation.return_value(GLib.Variant("(s)", (answer,)))
+
+    def get(connection, sender, path, interface, name):
+        if answer == "silent":
+            # A property getter cannot leave its call open: this one holds
+            # the whole connection up instead, as a frozen owner would.
+            time.sleep(3600)
+        return GLib.Variant("b", True)
+
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    node = Gio.DBusNodeInfo.new_for_xml(xml)
+    for interface in node.interfaces:
+        bus.register_object("/org/a11y/bus", interface, call, get, None)
+    got = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                        "RequestName", GLib.Variant("(su)", ("org.a11y.Bus", 4)), None, 0, 5000,
+                        None).unpack()[0]
+    if got != 1:
+        print(f"org.a11y.Bus not taken ({got})", flush=True)
+        return 1
+    print("ready", flush=True)
+    GLib.MainLoop().run()
+    return 0
+
+
+class SessionBus:
+    """A private session bus (dbus-daemon --print-address) and, on it, the
+    helpers that hold org.a11y.Bus; all ended by their ids."""
+
+    def __init__(self):
+        r, w = os.pipe()
+        self.procs = [subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                        f"--print-address={w}"], pass_fds=(w,),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+        os.close(w)
+        with os.fdopen(r) as pipe:
+            self.address = pipe.readline().strip()
+
+    def own_accessibility_bus(self, answer):
+        owner = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--own-a11y-bus",
+                                  answer], env=dict(os.environ,
+                                                    DBUS_SESSION_BUS_ADDRESS=self.address),
+                                 stdout=subprocess.PIPE, text=True)
+        self.procs.append(owner)
+        said = owner.stdout.readline().strip()
+        if said != "ready":
+            raise RuntimeError(f"the owner of org.a11y.Bus: {said!r}")
+        return owner
+
+    def has_process(self, pid):
+        """Whether a connection of the process is on this bus."""
+        from gi.repository import Gio, GLib
+        bus = Gio.DBusConnection.new_for_address_sync(
+            self.address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            daemon = ("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus")
+            names = bus.call_sync(*daemon, "ListNames", None, None, 0, 5000, None).unpack()[0]
+            for name in names:
+                if name.startswith(":"):
+                    owner = bus.call_sync(*daemon, "GetConnectionUnixProcessID",
+                                          GLib.Variant("(s)", (name,)), None, 0, 5000,
+                                          None).unpack()[0]
+                    if owner == pid:
+                        return True
+            return False
+        finally:
+            bus.close_sync(None)
+
+    def close(self):
+        for p in reversed(self.procs):
+            end_process(p)
+
+
 def free_display():
     n = 7000
     taken = open("/proc/net/unix").read()
@@ -48,29 +143,54 @@ def free_display():
     return n
 
 
-def run(program, env, until_window=None, session=None, limit=15):
+def run(program, env, until_window=None, session=None, limit=15, then=None):
     """The program's status (None: still running, with its window shown) and
-    what it said on standard error."""
+    what it said on standard error; `then` is called while the window is
+    shown, before the program is ended."""
     with tempfile.TemporaryFile("w+") as err:
         began = time.monotonic()
         p = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=err,
                              stdin=subprocess.DEVNULL)
         status = None
+        took = None
         try:
             while time.monotonic() - began < limit:
                 if p.poll() is not None:
                     status = p.returncode
                     break
                 if until_window and session.windows_named(until_window):
+                    took = time.monotonic() - began
+                    if then:
+                        then(p)
                     break
                 time.sleep(0.1)
             else:
                 status = "hung"
         finally:
-            took = time.monotonic() - began
+            if took is None:
+                took = time.monotonic() - began
             end_process(p)
         err.seek(0)
         return status, err.read(), took
+
+
+def still_answers(session, what):
+    """A check for run(): a while after the start screen shows, the start
+    button still opens the main screen (a bus that holds the program up
+    after its first window would stop it there)."""
+    def press(process):
+        time.sleep(4)
+        start = places.START_SCREEN
+        window = session.wait_window(start["title"], *start["size"])
+        window.click(places.START_BUTTON)
+        main = places.MAIN_SCREEN["title"]
+        deadline = time.monotonic() + 6
+        while not session.windows_named(main) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        check(session.windows_named(main),
+              f"{what}: the start button opened no main screen within 6 s")
+        check(process.poll() is None, f"{what}: the program ended ({process.returncode})")
+    return press
 
 
 def main():
@@ -144,9 +264,10 @@ def main():
                 session_env = dict(env)
                 subprocess.run(["xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS",
                                 root], env=session_env, check=True, timeout=10)
-            status, said, took = run(program, dict(env, **extra), start_title, session)
             what = " ".join(f"{k}={v}" for k, v in extra.items()) + \
                 (f" AT_SPI_BUS={root}" if root else "")
+            status, said, took = run(program, dict(env, **extra), start_title, session,
+                                     then=still_answers(session, what))
             check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
             check(took < 12, f"{what}: the start screen took {took:.1f} s")
             lines = [line for line in said.splitlines() if line.startswith("arithmisi:")]
@@ -156,6 +277,49 @@ def main():
             if root:
                 subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], env=env, timeout=10)
             # The session's windows are gone before the next case.
+            deadline = time.monotonic() + 10
+            while session.windows_named(start_title) and time.monotonic() < deadline:
+                time.sleep(0.1)
+
+        # The session bus answers, but whoever holds org.a11y.Bus on it
+        # hands out a bus that never answers, or answers nothing at all; or
+        # it hands out one that answers, which the program then joins.
+        # what it answers | accessibility always on
+        for answer, always_on in [(silent_a11y, False), (silent_a11y, True), ("silent", False),
+                                  ("silent", True), ("a bus", False)]:
+            bus = SessionBus()
+            accessibility_bus = SessionBus() if answer == "a bus" else None
+            joined = []
+            try:
+                bus.own_accessibility_bus(accessibility_bus.address if accessibility_bus
+                                          else answer)
+                extra = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
+                if always_on:
+                    extra["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+                what = f"org.a11y.Bus answering {answer}" + (", always on" if always_on else "")
+                answers = still_answers(session, what)
+
+                def then(process):
+                    answers(process)
+                    if accessibility_bus:
+                        joined.append(accessibility_bus.has_process(process.pid))
+                status, said, took = run(program, dict(env, **extra), start_title, session,
+                                         then=then)
+            finally:
+                bus.close()
+                if accessibility_bus:
+                    accessibility_bus.close()
+            check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
+            check(took < 12, f"{what}: the start screen took {took:.1f} s")
+            lines = [line for line in said.splitlines() if line.startswith("arithmisi:")]
+            if accessibility_bus:
+                check(not lines, f"{what}: said {lines}")
+                check(joined == [True], f"{what}: the program is not on the bus handed out")
+            else:
+                check(len(lines) == 1 and "org.a11y.Bus" in lines[0]
+                      and "accessibility off" in lines[0],
+                      f"{what}: said {said!r}, not one line naming org.a11y.Bus")
+            print(f"{what}: start screen after {took:.1f} s: {' / '.join(lines)}", flush=True)
             deadline = time.monotonic() + 10
             while session.windows_named(start_title) and time.monotonic() < deadline:
                 time.sleep(0.1)
@@ -182,4 +346,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--own-a11y-bus"]:
+        sys.exit(own_accessibility_bus(sys.argv[2]))
     sys.exit(main())
