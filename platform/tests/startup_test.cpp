@@ -51,6 +51,15 @@ const Case kCases[] = {
     {"variable_wayland_not_answering", unset, "wayland", ":1", true, "wayland-3", false, "",
      "arithmisi: no display for the platform wayland chosen with QT_QPA_PLATFORM: the Wayland "
      "display WAYLAND_DISPLAY=wayland-3 does not answer"},
+    // A platform's arguments after its name (-platform xcb:nograb) leave its
+    // kind and what it needs.
+    {"option_with_arguments_without_x", "xcb:nograb", unset, unset, false, "wayland-0", true, "",
+     "arithmisi: no display for the platform xcb:nograb chosen with -platform: DISPLAY is not "
+     "set"},
+    {"variable_with_arguments_without_wayland", unset, "wayland:decorations", ":1", true, unset,
+     false, "",
+     "arithmisi: no display for the platform wayland:decorations chosen with QT_QPA_PLATFORM: "
+     "WAYLAND_DISPLAY is not set"},
     {"list_with_nothing_to_run_on", unset, "wayland-egl;xcb", unset, false, unset, false, "",
      "arithmisi: no display for the platform wayland-egl;xcb chosen with QT_QPA_PLATFORM: "
      "WAYLAND_DISPLAY is not set, and DISPLAY is not set"},

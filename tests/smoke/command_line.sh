@@ -148,3 +148,16 @@ session_pids+=("$pid")
 wid=$(DISPLAY=$display wait_window '^Form3$')
 [[ -n "$wid" ]] || fail "with -display $display the start screen never appeared: $(cat "$session_dir/out")"
 echo "with -display $display the start screen appeared"
+kill "$pid" && wait "$pid" || true
+
+# What Qt says while it starts is held until it has started, then said: a
+# start that goes on still tells of a setting Qt did not understand.
+env LANG=en_US.UTF-8 QT_SCALE_FACTOR_ROUNDING_POLICY=nothing-of-that-name arithmisi \
+    -display "$display" >"$session_dir/out" 2>&1 </dev/null &
+pid=$!
+session_pids+=("$pid")
+wid=$(DISPLAY=$display wait_window '^Form3$')
+[[ -n "$wid" ]] || fail "with a rounding policy Qt does not know, no start screen: $(cat "$session_dir/out")"
+grep -qF "Unknown scale factor rounding policy: nothing-of-that-name" "$session_dir/out" ||
+    fail "Qt's word on the rounding policy went unsaid: $(cat "$session_dir/out")"
+echo "Qt's warning during a start that went on was said"

@@ -26,7 +26,8 @@ cases=(
     "WAYLAND_DISPLAY=wayland-gone| | the Wayland display WAYLAND_DISPLAY=wayland-gone does not answer"
     "|-platform xcb            | platform xcb chosen with -platform: DISPLAY is not set"
     "QT_QPA_PLATFORM=wayland|  | platform wayland chosen with QT_QPA_PLATFORM: WAYLAND_DISPLAY is not set"
-    "QT_QPA_PLATFORM=nothing-of-that-name| | platform (nothing-of-that-name chosen with QT_QPA_PLATFORM) could not be started"
+    "QT_QPA_PLATFORM=nothing-of-that-name| | platform (nothing-of-that-name chosen with QT_QPA_PLATFORM) could not be started: Qt has no plugin of that name"
+    "|-platform nothing-of-that-name:with=arguments| platform (nothing-of-that-name:with=arguments chosen with -platform) could not be started: Qt has no plugin of that name"
     "QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0| | platform linuxfb:fb=/nonexistent/fb0 chosen with QT_QPA_PLATFORM: it has no screen"
 )
 for c in "${cases[@]}"; do
