@@ -1,6 +1,7 @@
 #include "forms/accessible_text_box.h"
 
 #include "forms/accessibility_marks.h"
+#include "forms/character_text.h"
 #include "forms/spoken_text.h"
 #include "forms/text.h"
 #include "forms/text_box.h"
@@ -14,6 +15,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,52 +24,145 @@ namespace accessibility {
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Offsets. Assistive technology counts characters (code points); a QString
-// counts UTF-16 units. Every offset that crosses the interface is converted.
+bool isSpace(char32_t c) {
+    return QChar::isSpace(c);
+}
 
-int toOffset(const QString& text, int index) {
-    index = std::clamp(index, 0, int(text.size()));
-    int offset = 0;
-    for (int i = 0; i < index; ++i, ++offset)
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+// Whether every character of the text lies at the base level of a
+// left-to-right line: none is written from right to left, none is an Arabic
+// digit, none opens an embedding, an override or an isolate. Such a text is
+// drawn piece after piece in the order of its characters.
+bool inOrder(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
-    return offset;
-}
-
-int toIndex(const QString& text, int offset) {
-    int index = 0;
-    for (int o = 0; o < offset && index < text.size(); ++o) {
-        if (text.at(index).isHighSurrogate() && index + 1 < text.size() &&
-            text.at(index + 1).isLowSurrogate())
-            ++index;
-        ++index;
+        }
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return false;
+        default:
+            break;
+        }
     }
-    return index;
+    return true;
 }
 
-// A box's text laid out in the box's font, as the box lays it out. Laying out
-// a full box takes a good part of a second, so the layout is kept until the
-// text or the font changes.
+// A box's text laid out in the box's font, as the box lays it out, once for
+// each text. Qt measures a place on a line by adding up every glyph before
+// it, so a text that is drawn in the order of its characters is laid out as
+// lines of a few hundred characters each, one after the other: the glyphs
+// are shaped for the whole text at once as before, and a place costs a
+// short line's measure. A text with right-to-left writing stays one line
+// (its order on the screen may run across any cut).
 class BoxLayout {
 public:
-    const QTextLine& of(const QLineEdit& box) {
-        if (!layout_ || text_ != box.text() || font_ != box.font()) {
-            text_ = box.text();
-            font_ = box.font();
-            layout_ = std::make_unique<QTextLayout>(text_, font_);
-            layout_->beginLayout();
-            line_ = layout_->createLine();
-            layout_->endLayout();
+    BoxLayout(const QString& text, const QFont& font)
+        : layout_(text, font) {
+        const bool pieces = inOrder(text);
+        QTextOption option;
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setWrapMode(pieces ? QTextOption::WrapAnywhere : QTextOption::NoWrap);
+        layout_.setTextOption(option);
+        layout_.beginLayout();
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine())
+            line.setNumColumns(pieces ? kPiece : std::numeric_limits<int>::max());
+        layout_.endLayout();
+        // One line of any direction is placed from 0 at its left to its
+        // width (Qt aligns no line of unbounded width); pieces follow each
+        // other from the left.
+        starts_.push_back(0);
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QTextLine line = layout_.lineAt(i);
+            firsts_.push_back(line.textStart());
+            starts_.push_back(starts_.back() +
+                              (pieces ? line.cursorToX(line.textStart() + line.textLength())
+                                      : line.naturalTextWidth()));
         }
-        return line_;
+    }
+    // The x of the edge before the UTF-16 index, from the text's start.
+    qreal x(int index) const {
+        const int k = lineOf(index);
+        if (k < 0)
+            return 0;
+        return starts_[std::size_t(k)] + layout_.lineAt(k).cursorToX(index);
+    }
+    // The UTF-16 index of the character at x from the text's start, or of
+    // the edge nearest to it.
+    int indexAt(qreal x) const {
+        if (firsts_.empty())
+            return 0;
+        const auto after = std::upper_bound(starts_.begin() + 1, starts_.end() - 1, x);
+        const int k = int(after - starts_.begin()) - 1;
+        return layout_.lineAt(k).xToCursor(x - starts_[std::size_t(k)],
+                                           QTextLine::CursorOnCharacter);
+    }
+    qreal width() const { return starts_.back(); }
+    int units() const { return int(layout_.text().size()); }
+
+private:
+    // A line's length, in UTF-16 units.
+    static constexpr int kPiece = 256;
+
+    int lineOf(int index) const {
+        const auto after = std::upper_bound(firsts_.begin(), firsts_.end(), index);
+        return int(after - firsts_.begin()) - 1;
+    }
+
+    QTextLayout layout_;
+    std::vector<int> firsts_;   // each line's first UTF-16 index
+    std::vector<qreal> starts_; // each line's first edge from the text's start, then the end
+};
+
+// What assistive technology asks of one text of a box, made when it is first
+// asked: its characters, and its layout in the box's font.
+class TextAnswers {
+public:
+    // The answers for the box's text as it is now.
+    const TextAnswers& of(const QLineEdit& box) {
+        const QString now = box.text();
+        // The same text is the same buffer: the copy kept here keeps the box
+        // from changing it in place.
+        if (!characters_ || text_.constData() != now.constData() || text_.size() != now.size()) {
+            text_ = now;
+            characters_.emplace(
+                std::u16string_view(reinterpret_cast<const char16_t*>(text_.utf16()),
+                                    std::size_t(text_.size())),
+                &isSpace);
+            layout_.reset();
+        }
+        if (layout_ && font_ != box.font())
+            layout_.reset();
+        font_ = box.font();
+        return *this;
+    }
+    const QString& text() const { return text_; }
+    const CharacterText& characters() const { return *characters_; }
+    const BoxLayout& layout() const {
+        if (!layout_)
+            layout_ = std::make_unique<BoxLayout>(text_, font_);
+        return *layout_;
     }
 
 private:
     QString text_;
     QFont font_;
-    std::unique_ptr<QTextLayout> layout_;
-    QTextLine line_;
+    std::optional<CharacterText> characters_;
+    mutable std::unique_ptr<BoxLayout> layout_;
 };
 
 // The text as the box shows it: shifted to where the box draws it. The box's
@@ -75,69 +170,37 @@ private:
 // to keep the caret in view.
 class DrawnText {
 public:
-    DrawnText(const forms::TextBox& box, BoxLayout& layout)
-        : line_(layout.of(box)) {
-        shift_ = box.caretRect().center().x() - line_.cursorToX(box.cursorPosition());
+    DrawnText(const forms::TextBox& box, const TextAnswers& answers)
+        : layout_(answers.layout()) {
+        shift_ = box.caretRect().center().x() - layout_.x(box.cursorPosition());
     }
     // The x in the box of the edge before the UTF-16 index.
-    qreal x(int index) const { return shift_ + line_.cursorToX(index); }
+    qreal x(int index) const { return shift_ + layout_.x(index); }
     // The UTF-16 index of the character drawn at x in the box; -1 for none.
     int characterAt(int x) const {
         const qreal along = x - shift_;
-        if (along < 0 || along >= line_.naturalTextWidth())
+        if (along < 0 || along >= layout_.width())
             return -1;
-        return line_.xToCursor(along, QTextLine::CursorOnCharacter);
+        // The edge Qt finds is before the character in the order of
+        // reading, which from right to left is the one after it on screen.
+        const int found = layout_.indexAt(along);
+        for (const int c : {found, found - 1}) {
+            if (c < 0 || c >= layout_.units())
+                continue;
+            const qreal a = layout_.x(c);
+            const qreal b = layout_.x(c + 1);
+            if (along >= std::min(a, b) && along < std::max(a, b))
+                return c;
+        }
+        return found;
     }
     // The UTF-16 index of the edge nearest to x, within the text.
-    int edgeAt(qreal x) const { return line_.xToCursor(x - shift_, QTextLine::CursorOnCharacter); }
+    int edgeAt(qreal x) const { return layout_.indexAt(x - shift_); }
 
 private:
-    const QTextLine& line_;
+    const BoxLayout& layout_;
     qreal shift_ = 0;
 };
-
-struct Segment {
-    int start = 0;
-    int end = 0;
-};
-
-// The text cut at one kind of boundary, in character offsets. A box holds one
-// line, so a line, a paragraph and a sentence are the whole text; a word runs
-// from its first character to the first character of the next word.
-std::vector<Segment> segments(const std::u32string& chars, QAccessible::TextBoundaryType type) {
-    const int n = int(chars.size());
-    std::vector<Segment> out;
-    if (n == 0)
-        return out;
-    switch (type) {
-    case QAccessible::CharBoundary:
-        for (int i = 0; i < n; ++i)
-            out.push_back({i, i + 1});
-        break;
-    case QAccessible::WordBoundary: {
-        const auto space = [&](int i) { return QChar::isSpace(chars[std::size_t(i)]); };
-        int start = 0;
-        int i = 0;
-        while (i < n && space(i))
-            ++i;
-        while (i < n) {
-            while (i < n && !space(i))
-                ++i;
-            while (i < n && space(i))
-                ++i;
-            out.push_back({start, i});
-            start = i;
-        }
-        if (out.empty())
-            out.push_back({0, n});
-        break;
-    }
-    default:
-        out.push_back({0, n});
-        break;
-    }
-    return out;
-}
 
 // ---------------------------------------------------------------------------
 // A text box. Qt's own interface for a line edit gives text attributes over an
@@ -207,23 +270,25 @@ public:
 
     // -- text ---------------------------------------------------------------
 
-    QString value() const { return box()->text(); }
+    // The box's text as it is now, counted in characters and laid out.
+    const TextAnswers& now() const { return answers_.of(*box()); }
+    const CharacterText& characters() const { return now().characters(); }
 
-    int characterCount() const override { return toOffset(value(), int(value().size())); }
+    int characterCount() const override { return characters().size(); }
 
     QString text(int startOffset, int endOffset) const override {
-        const QString v = value();
-        const int n = toOffset(v, int(v.size()));
+        const TextAnswers& a = now();
+        const int n = a.characters().size();
         if (endOffset < 0 || endOffset > n)
             endOffset = n;
         startOffset = std::clamp(startOffset, 0, endOffset);
-        const int from = toIndex(v, startOffset);
-        return v.mid(from, toIndex(v, endOffset) - from);
+        const int from = a.characters().toIndex(startOffset);
+        return a.text().mid(from, a.characters().toIndex(endOffset) - from);
     }
 
-    int cursorPosition() const override { return toOffset(value(), box()->cursorPosition()); }
+    int cursorPosition() const override { return characters().toOffset(box()->cursorPosition()); }
     void setCursorPosition(int position) override {
-        box()->setCursorPosition(toIndex(value(), position));
+        box()->setCursorPosition(characters().toIndex(position));
     }
 
     int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
@@ -232,8 +297,8 @@ public:
         if (selectionIndex != 0 || !box()->hasSelectedText())
             return;
         const int start = box()->selectionStart();
-        *startOffset = toOffset(value(), start);
-        *endOffset = toOffset(value(), start + box()->selectedText().size());
+        *startOffset = characters().toOffset(start);
+        *endOffset = characters().toOffset(start + box()->selectionLength());
     }
     void addSelection(int startOffset, int endOffset) override {
         setSelection(0, startOffset, endOffset);
@@ -245,8 +310,8 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
         if (selectionIndex != 0)
             return;
-        const int from = toIndex(value(), startOffset);
-        box()->setSelection(from, toIndex(value(), endOffset) - from);
+        const int from = characters().toIndex(startOffset);
+        box()->setSelection(from, characters().toIndex(endOffset) - from);
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
@@ -283,22 +348,23 @@ public:
         const QRect area = textArea();
         if (local.y() < area.top() || local.y() > area.bottom())
             return -1;
-        const DrawnText drawn(textBox(), layout_);
+        const TextAnswers& a = now();
+        const DrawnText drawn(textBox(), a);
         const int index = drawn.characterAt(local.x());
-        return index < 0 ? -1 : toOffset(value(), index);
+        return index < 0 ? -1 : a.characters().toOffset(index);
     }
 
     // Where the characters from start to end are drawn, on the screen.
     QRect rangeRect(int startOffset, int endOffset) const {
-        const QString v = value();
-        const int n = characterCount();
-        startOffset = std::clamp(startOffset, 0, n);
-        endOffset = std::clamp(endOffset, startOffset, n);
+        const TextAnswers& a = now();
+        const CharacterText& c = a.characters();
+        startOffset = std::clamp(startOffset, 0, c.size());
+        endOffset = std::clamp(endOffset, startOffset, c.size());
         if (startOffset == endOffset)
             return {};
-        const DrawnText drawn(textBox(), layout_);
-        const qreal from = drawn.x(toIndex(v, startOffset));
-        const qreal to = drawn.x(toIndex(v, endOffset));
+        const DrawnText drawn(textBox(), a);
+        const qreal from = drawn.x(c.toIndex(startOffset));
+        const qreal to = drawn.x(c.toIndex(endOffset));
         const QRect area = textArea();
         // Rounded at its edges, so that ranges side by side meet.
         const int left = qRound(std::min(from, to));
@@ -309,10 +375,11 @@ public:
     std::pair<int, int> rangeWithin(const QRect& screenArea) const {
         const QRect area = textArea();
         const QRect local(box()->mapFromGlobal(screenArea.topLeft()), screenArea.size());
-        if (value().isEmpty() || local.bottom() < area.top() || local.top() > area.bottom())
+        const TextAnswers& a = now();
+        const CharacterText& c = a.characters();
+        if (c.size() == 0 || local.bottom() < area.top() || local.top() > area.bottom())
             return {0, 0};
-        const DrawnText drawn(textBox(), layout_);
-        const QString v = value();
+        const DrawnText drawn(textBox(), a);
         int from = drawn.edgeAt(local.left());
         int to = drawn.edgeAt(local.right() + 1);
         if (from > to)
@@ -320,18 +387,18 @@ public:
         // Edges nearest to the sides: a character partly inside counts.
         if (from > 0 && drawn.x(from) > local.left())
             --from;
-        if (to < v.size() && drawn.x(to) < local.right())
+        if (to < c.units() && drawn.x(to) < local.right())
             ++to;
-        const int start = toOffset(v, from);
-        const int end = toOffset(v, to);
-        if (start == end || drawn.x(toIndex(v, end)) <= local.left() ||
-            drawn.x(toIndex(v, start)) > local.right())
+        const int start = c.toOffset(from);
+        const int end = c.toOffset(to);
+        if (start == end || drawn.x(c.toIndex(end)) <= local.left() ||
+            drawn.x(c.toIndex(start)) > local.right())
             return {0, 0};
         return {start, end};
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
-        box()->setCursorPosition(toIndex(value(), endIndex));
-        box()->setCursorPosition(toIndex(value(), startIndex));
+        box()->setCursorPosition(characters().toIndex(endIndex));
+        box()->setCursorPosition(characters().toIndex(startIndex));
     }
 
     // -- editing ------------------------------------------------------------
@@ -345,9 +412,10 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         if (!writable())
             return;
-        const QString v = value();
-        const int from = toIndex(v, startOffset);
-        const int to = std::max(from, toIndex(v, endOffset));
+        const TextAnswers& a = now();
+        const QString v = a.text();
+        const int from = a.characters().toIndex(startOffset);
+        const int to = std::max(from, a.characters().toIndex(endOffset));
         const qsizetype room = box()->maxLength() - (v.size() - (to - from));
         box()->setText(v.left(from) + forms::cutToRoom(text, room) + v.mid(to));
     }
@@ -357,40 +425,22 @@ public:
 
 private:
     // The unit of `type` at the offset (step 0), before it (-1) or after it
-    // (+1). At the end of the text the last unit is the one "at" it, except
-    // for a character: there is none.
+    // (+1); -2 is the caret's offset, -1 the end of the text.
     QString around(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
                    int* endOffset) const {
-        const std::u32string chars = value().toStdU32String();
-        const int n = int(chars.size());
-        *startOffset = *endOffset = -1;
+        const CharacterText& c = characters();
         if (offset == -2)
             offset = cursorPosition();
         if (offset == -1)
-            offset = n;
-        if (offset < 0 || offset > n)
-            return {};
-        const std::vector<Segment> parts = segments(chars, type);
-        int at = -1;
-        for (int i = 0; i < int(parts.size()); ++i)
-            if (parts[std::size_t(i)].start <= offset && offset < parts[std::size_t(i)].end)
-                at = i;
-        if (at < 0) { // the end of the text, or an empty text
-            if (type == QAccessible::CharBoundary || parts.empty()) {
-                at = int(parts.size());
-            } else {
-                at = int(parts.size()) - 1;
-            }
-        }
-        const int wanted = at + step;
-        if (wanted < 0 || wanted >= int(parts.size())) {
-            *startOffset = *endOffset = (wanted < 0 ? 0 : n);
-            return {};
-        }
-        const Segment s = parts[std::size_t(wanted)];
-        *startOffset = s.start;
-        *endOffset = s.end;
-        return text(s.start, s.end);
+            offset = c.size();
+        const CharacterText::Unit unit =
+            type == QAccessible::CharBoundary   ? CharacterText::Unit::Character
+            : type == QAccessible::WordBoundary ? CharacterText::Unit::Word
+                                                : CharacterText::Unit::Whole;
+        const CharacterText::Run run = c.around(offset, unit, step);
+        *startOffset = run.start;
+        *endOffset = run.end;
+        return run.start < run.end ? text(run.start, run.end) : QString();
     }
 
     // The band of the box in which its text is drawn.
@@ -406,7 +456,7 @@ private:
         return area.marginsRemoved(box()->textMargins());
     }
 
-    mutable BoxLayout layout_;
+    mutable TextAnswers answers_;
 };
 
 } // namespace

@@ -56,6 +56,24 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     settleCaret();
 }
 
+QRect TextBox::caretRect() const {
+    const QString now = text();
+    // The same text is the same buffer: the copy kept here keeps the box
+    // from changing it in place.
+    if (caret_.text.constData() != now.constData() || caret_.text.size() != now.size() ||
+        caret_.position != cursorPosition() || caret_.size != size() || caret_.font != font() ||
+        caret_.drawing != drawings_ || now.isEmpty()) {
+        caret_ = {now, cursorPosition(), size(), font(), drawings_, cursorRect()};
+    }
+    return caret_.rect;
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // Drawing scrolls the text to keep the caret in view.
+    ++drawings_;
+}
+
 void TextBox::settleCaret() {
     QStyleHints* hints = QGuiApplication::styleHints();
     const bool steady = hasFocus() && text().size() >= kSteadyCaretFrom;

@@ -30,8 +30,10 @@ public:
             Qt::Alignment alignment = Qt::AlignLeft);
     void setLocked(bool locked) { setReadOnly(locked); }
     // Where the caret is drawn in the box, which scrolls a text wider than
-    // itself to keep the caret in view.
-    QRect caretRect() const { return cursorRect(); }
+    // itself to keep the caret in view. Kept until the text, the caret, the
+    // box's size or its scroll (which moves only as the box is drawn)
+    // changes: the box measures the whole text before the caret to tell it.
+    QRect caretRect() const;
     // Empties the box. Unlike clear() it keeps no undo copy of what was
     // there, which on an entry of millions of characters costs a lot.
     void empty() { setText(QString()); }
@@ -58,6 +60,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Room left for an insertion that replaces the selection.
@@ -65,6 +68,18 @@ private:
     // The caret blinks, or stands still while this box has the focus and a
     // long text.
     void settleCaret();
+
+    // The caret's place, and what it was measured for.
+    struct Caret {
+        QString text;
+        int position = -1;
+        QSize size;
+        QFont font;
+        unsigned drawing = 0;
+        QRect rect;
+    };
+    mutable Caret caret_;
+    unsigned drawings_ = 0;
 };
 
 } // namespace forms

@@ -220,6 +220,12 @@ private slots:
         QTest::newRow("scrolled to the end") << QString(300, QLatin1Char('1')) << true;
         QTest::newRow("long, at the start") << QString(300, QLatin1Char('1')) << false;
         QTest::newRow("beyond U+FFFF") << QStringLiteral(u"Α\U0001D7D9Β") << true;
+        // Long enough to be measured piece by piece, with words of every
+        // width, kerning pairs and pairs of UTF-16 units between them.
+        const QString words =
+            QStringLiteral(u"ΑΥΤΟ ΤΟ 1011 ΕΓΙΝΕ AV To fi \U0001D7D9 ").repeated(20);
+        QTest::newRow("words, at the end") << words << true;
+        QTest::newRow("words, at the start") << words << false;
     }
     void aBoxTellsWhereEachCharacterIsDrawn() {
         QFETCH(QString, text);
@@ -241,6 +247,20 @@ private slots:
                 continue;
             ++seen;
             QCOMPARE(iface->offsetAtPoint(place.center()), i);
+            // Where the box itself puts its caret for a click there: before
+            // the character, a quarter into it (after it, from the right).
+            const int before = int(iface->text(0, i).size());
+            const int after = int(iface->text(0, i + 1).size());
+            const QPoint quarter = box->mapFromGlobal(place.center());
+            const int clicked =
+                box->cursorPositionAt(QPoint(quarter.x() - place.width() / 4, quarter.y()));
+            QVERIFY2(clicked == before || clicked == after,
+                     qPrintable(QStringLiteral("character %1 (units %2 to %3): the box's caret "
+                                               "goes to %4")
+                                    .arg(i)
+                                    .arg(before)
+                                    .arg(after)
+                                    .arg(clicked)));
         }
         QVERIFY(seen > 0);
         // The character beside the caret is always on view; at the start the

@@ -256,17 +256,40 @@ def semantic_cases(client, entry, locked):
         got = call()
         check(got == expected, f"{what}: {str(got)[:80]!r}, not {str(expected)[:80]!r}")
 
-    # Extents on a full box: one layout a request, whatever it asks.
-    # Counted in the program's processor time, which other tests running
-    # beside this one do not stretch (laid out anew, each took 0.13 s).
-    set_text("0" * LONGEST)
+    # Every text answer costs on a full box what it costs on a short one
+    # (laid out anew for each, a character's extents took 0.13 s; measured
+    # by adding up the glyphs before it, 200 of them took 3 s). Counted in
+    # the program's processor time, which other tests running beside this
+    # one do not stretch; the first call on each text may lay it out once.
     pid = client.program.process.pid
-    began = cpu_seconds(pid)
-    for offset in range(0, LONGEST, LONGEST // 200):
-        client.value(entry, TEXT, "GetCharacterExtents", "iu", [offset, 0])
-    took = cpu_seconds(pid) - began
-    print(f"200 character extents on a full box: {took:.1f} s of processor time", flush=True)
-    check(took < 15, f"200 character extents on a full box took {took:.1f} s of processor time")
+    # call | its arguments for an offset
+    answers = [
+        ("GetCharacterExtents", "iu", lambda o: [o, 0]),
+        ("GetRangeExtents", "iiu", lambda o: [o, o + 2, 0]),
+        ("GetOffsetAtPoint", "iiu", lambda o: [o % 4000, 300, 0]),
+        ("GetStringAtOffset", "iu", lambda o: [o, 0]),
+        ("GetTextAfterOffset", "iu", lambda o: [o, 0]),
+        ("GetCharacterAtOffset", "i", lambda o: [o]),
+        ("GetText", "ii", lambda o: [o, o + 3]),
+    ]
+    for length in (40, LONGEST):
+        set_text("0" * length)
+        costs = {}
+        for member, signature, arguments in answers:
+            client.value(entry, TEXT, member, signature, arguments(length // 2))
+            began = cpu_seconds(pid)
+            for offset in range(0, length, max(1, length // 200)):
+                client.value(entry, TEXT, member, signature, arguments(offset))
+            costs[member] = cpu_seconds(pid) - began
+        print(f"200 of each text answer on a box of {length} characters: " + ", ".join(
+            f"{m} {t:.2f} s" for m, t in costs.items()), flush=True)
+        if length == 40:
+            short = costs
+            continue
+        for member, took in costs.items():
+            check(took < max(0.5, 4 * short[member]),
+                  f"200 {member} on a full box took {took:.2f} s of processor time, on a short "
+                  f"one {short[member]:.2f} s")
     for start, end in [(2147483644, 2147483647), (0, LONGEST), (-5, 2147483647)]:
         began = cpu_seconds(pid)
         client.value(entry, TEXT, "GetRangeExtents", "iiu", [start, end, 0])
