@@ -16,6 +16,9 @@
 # what it runs.
 include_guard(GLOBAL)
 
+# ARITHMISI_TEST_PROPERTIES: what a build adds to every test of its programs
+# (the Windows build: the Wine session they run in, cmake/WindowsTesting.cmake).
+
 set(ARITHMISI_TEST_LABELS core gui desktop slow packaging screenreader known_fault)
 
 # The windows' descriptions as the build writes them (tests/CMakeLists.txt):
@@ -112,7 +115,8 @@ function(add_gui_test name)
     if(NOT arg_ONE_CASE_PER_ROW)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS}"
+            ${ARITHMISI_TEST_PROPERTIES})
         _arithmisi_cost(${name} "${arg_LABELS}" "${arg_COST}")
         return()
     endif()
@@ -188,6 +192,7 @@ function(add_core_test name)
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
     # Each case by its own name (every table of cases names its rows), not
     # followed by the bytes of its parameters.
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS core)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS core ${ARITHMISI_TEST_PROPERTIES})
     _arithmisi_join_fast(${name} core)
 endfunction()

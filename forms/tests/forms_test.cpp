@@ -303,8 +303,10 @@ private slots:
     // that box has the focus and the text stays long.
     void aLongTextStillsTheCaretOfTheFocusedBoxOnly() {
         QStyleHints* hints = QGuiApplication::styleHints();
-        const int blinking = hints->cursorFlashTime();
-        QVERIFY(blinking > 0);
+        // A blinking of the test's own: the system's may be off (Windows
+        // gives 0 where the user stopped the caret's blinking).
+        const int blinking = 1200;
+        hints->setCursorFlashTime(blinking);
         forms::TextBox* box = first->controls().Text1;
         first->widget()->activateWindow();
         box->setFocus();
@@ -323,8 +325,10 @@ private slots:
         // A box that goes with the window while still gives the blinking back.
         box->setText(QString(forms::TextBox::kSteadyCaretFrom, QLatin1Char('1')));
         QCOMPARE(hints->cursorFlashTime(), 0);
+        // The box loses the focus, and goes, once the window system has
+        // taken the window away: on Windows only after this call returns.
         first->unload();
-        QCOMPARE(hints->cursorFlashTime(), blinking);
+        QTRY_COMPARE(hints->cursorFlashTime(), blinking);
     }
 
     // A button without a picture draws its caption on one line, where the

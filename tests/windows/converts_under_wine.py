@@ -6,11 +6,11 @@ back from the result box (through the clipboard, which Wine shares with X);
 then the exit button ends the program.
 
 Wine runs on a private Xvfb (tests/x11/xsession.py) with openbox, in a Wine
-prefix of the test's own that the build keeps (made on the first run);
-everything started is ended by its process id, and the prefix's Wine server
-with `wineserver -k`. Screenshots of the windows are left beside the prefix.
+prefix made for this run in the session's own folder; everything started is
+ended by its process id, and the prefix's Wine server with `wineserver -k`.
+Screenshots of the windows are left in SCREENS.
 
-  converts_under_wine.py WINE-SH PREFIX DLL-PATH PROGRAM.EXE
+  converts_under_wine.py WINE-SH SCREENS DLL-PATH PROGRAM.EXE
 """
 
 import os
@@ -63,9 +63,8 @@ def clipboard(session):
 
 
 def main():
-    wine, prefix, dll_path, program = sys.argv[1:5]
+    wine, shots, dll_path, program = sys.argv[1:5]
     places.set_program(program)
-    shots = prefix + "-screens"
     os.makedirs(shots, exist_ok=True)
     # The desktop's windows come from the program; Wine's own are kept away.
     env = {"QT_QPA_PLATFORM": "windows", "WINEDEBUG": "-all"}
@@ -73,8 +72,11 @@ def main():
         openbox = subprocess.Popen(["openbox", "--sm-disable"], env=s.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         s.helpers.append(openbox)
+        # wine.sh makes the prefix in the folder it is given.
+        folder = os.path.join(s.home.name, "wine")
+        prefix = os.path.join(folder, "build")
         try:
-            app = s.start_program(prefix, dll_path, program)
+            app = s.start_program(folder, dll_path, program)
             # A new prefix takes Wine a while to make.
             start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"],
                                   timeout=120.0)

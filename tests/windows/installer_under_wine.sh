@@ -18,12 +18,14 @@ fail() { session_fail "$@"; }
 
 session_start
 start_x 1024x768x24
-prefix="$session_dir/wine"
+# wine.sh makes the prefix in the folder it is given.
+wine="$session_dir/wine"
+prefix="$wine/build"
 export WINEPREFIX="$prefix" WINEDEBUG=-all
 end_wine() { WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true; session_end; }
 trap end_wine EXIT
 
-"$wine_sh" "$prefix" "" "$setup" /S
+"$wine_sh" "$wine" "" "$setup" /S
 wineserver -w
 user="$(ls "$prefix/drive_c/users" | grep -vx Public | head -n1)"
 home="$prefix/drive_c/users/$user"
@@ -43,7 +45,7 @@ echo "installed: $(find "$folder" -type f | wc -l) files, the Start-menu entry a
 
 # The uninstaller copies itself away and waits for nothing: the Wine server
 # ends once it has.
-"$wine_sh" "$prefix" "" "$folder/uninstall.exe" /S
+"$wine_sh" "$wine" "" "$folder/uninstall.exe" /S
 wineserver -w
 [[ ! -e "$folder" ]] || fail "the uninstaller left $(find "$folder" | head -5 | tr '\n' ' ')"
 [[ ! -e "$link" ]] || fail "the uninstaller left the Start-menu entry"
