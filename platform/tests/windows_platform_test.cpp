@@ -38,6 +38,17 @@ bool putOnClipboard(const std::wstring& text) {
     return put;
 }
 
+// How many UTF-16 units of text the system's clipboard holds, read in place.
+qsizetype clipboardUnits() {
+    if (!OpenClipboard(nullptr))
+        return 0;
+    qsizetype units = 0;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        units = qsizetype(GlobalSize(data) / sizeof(wchar_t)) - 1;
+    CloseClipboard();
+    return units;
+}
+
 SIZE_T privateBytes() {
     PROCESS_MEMORY_COUNTERS_EX counters{};
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
@@ -136,6 +147,9 @@ private slots:
             std::wstring huge(std::size_t(size), L'1');
             QVERIFY(putOnClipboard(huge));
         }
+        if (clipboardUnits() < size)
+            QSKIP("the system's clipboard did not keep that much text (Wine keeps no "
+                  "text of 100 MB)");
         const SIZE_T before = privateBytes();
         QElapsedTimer timer;
         timer.start();

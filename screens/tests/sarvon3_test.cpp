@@ -4,6 +4,7 @@
 
 #include "forms/accessibility.h"
 #include "forms/text_box.h"
+#include "forms/theme.h"
 #include "screens/program.h"
 #include "screens/sarvon.h"
 #include "screens/sarvon3.h"
@@ -298,8 +299,10 @@ void Sarvon3Test::disabledTwosComplementIsDimmedUntilTheNextLoad() {
     QVERIFY(!text2->isEnabled());
     // Drawn dimmed: the disabled text is not the green of the enabled box.
     QVERIFY(text2->palette().color(QPalette::Disabled, QPalette::Text) != QColor(0, 192, 0));
+    // Dimmed as the windows' own scheme dims every other control, whatever
+    // the desktop's palette.
     QCOMPARE(text2->palette().color(QPalette::Disabled, QPalette::Text),
-             QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+             forms::designPalette().color(QPalette::Disabled, QPalette::Text));
 
     // Pressed again while loaded: still disabled.
     ANSWERED_CLICK(run.boxes(), run.complementButton());
