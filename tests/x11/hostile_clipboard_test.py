@@ -1,12 +1,13 @@
 """Pastes from clipboard owners written to hurt, into the real program's
 main entry: one that never answers (pressed five times), one that answers
-too late, one whose text ends in NUL, one that offers only the MIME form, one that offers UTF-8 and Latin-1
-differently,
-one that sends bytes that make no character without end (in pieces, and in
-one property of 12 MB), one that stalls after its first piece. For each,
-what the entry holds afterwards (copied back out through the clipboard),
-how long the program took to answer again (less the time other programs
-held the processor it waited for), and how far its memory rose.
+too late, one whose text ends in NUL, one that offers only the MIME form,
+one that offers UTF-8 and Latin-1 differently, one that sends bytes that
+make no character without end (in pieces, and in one property of 12 MB),
+one that stalls after its first piece, one that sends characters of four
+bytes without end in pieces that cut them in two. For each, what the entry
+holds afterwards (copied back out through the clipboard), how long the
+program took to answer again (less the time other programs held the
+processor it waited for), and how far its memory rose.
 
   hostile_clipboard_test.py PROGRAM OWNER [--sanitized]
 """
@@ -37,7 +38,11 @@ CASES = [
     ("stall", 1, "01011", 8),
     ("continuation", 1, None, 8),
     ("property", 1, None, 8),
+    # four bytes a character: as many as the room takes after the "0", none
+    # cut in two, and no more of the owner's bytes read than they take
+    ("astral", 1, "0" + "\U0001F600" * ((ROOM - 1) // 2), 8),
 ]
+PIECE = 16383  # the astral owner's piece, in bytes
 
 
 def owns_clipboard(session):
@@ -54,6 +59,7 @@ def owns_clipboard(session):
 def one_case(session, app, main, owner_path, kind, presses, expected, limit):
     owner = subprocess.Popen([owner_path, kind], env=session.env, stdout=subprocess.PIPE,
                              text=True)
+    sent = 0
     try:
         if owner.stdout.readline().strip() != "ready":
             raise Failure(f"{kind}: the owner did not start")
@@ -78,9 +84,12 @@ def one_case(session, app, main, owner_path, kind, presses, expected, limit):
         peak = proc_status_kib(app.pid, "VmHWM") - before
     finally:
         end_process(owner)
+        for line in owner.stdout.read().splitlines():
+            if line.startswith("sent "):
+                sent = int(line.split()[1])
     held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
                           capture_output=True, timeout=30, check=True).stdout.decode()
-    return held, took, peak
+    return held, took, peak, sent
 
 
 def main():
@@ -99,7 +108,8 @@ def main():
         start.click(places.START_BUTTON)
         main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
         for kind, presses, expected, limit in CASES:
-            held, took, peak = one_case(s, app, main, args.owner, kind, presses, expected, limit)
+            held, took, peak, sent = one_case(s, app, main, args.owner, kind, presses, expected,
+                                              limit)
             print(f"{kind:12} x{presses}: answered again after {took:.1f} s, memory up "
                   f"{peak / 1024:.1f} MiB, the entry holds {len(held)} characters "
                   f"{held[:12]!r}", flush=True)
@@ -108,6 +118,13 @@ def main():
             if expected is None and not (held.startswith("0") and len(held) == ROOM and
                                          not held[1:].strip("\ufffd")):
                 failures.append(f"{kind}: the entry holds {len(held)} characters {held[:12]!r}")
+            if kind == "astral":
+                # Four bytes for each pair of units the room takes, and the
+                # pieces that held the last of them (one asked for after).
+                needed = 4 * ((ROOM - 1) // 2)
+                print(f"{'':16}the owner sent {sent} bytes for {needed}", flush=True)
+                if not needed <= sent <= needed + 3 * PIECE:
+                    failures.append(f"{kind}: {sent} bytes read for the {needed} the room takes")
             if took > limit * slowdown:
                 failures.append(f"{kind}: {took:.1f} s before the program answered again, "
                                 f"more than {limit * slowdown} s")

@@ -10,6 +10,9 @@
 //   continuation  sends bytes 0x80 in pieces (INCR) for as long as asked
 //   property      sends 12 MB of bytes 0x80 in one property
 //   stall         sends TEXT as the first piece (INCR), then nothing more
+//   astral        sends U+1F600 (four bytes of UTF-8) in pieces (INCR) for as
+//                 long as asked, each piece cutting a character in two, and
+//                 says "sent N" after each with the bytes sent so far
 //
 // It says "ready" on standard output once it owns the clipboard, and runs
 // until it is ended.
@@ -82,6 +85,12 @@ int main(int argc, char** argv) {
     xcb_window_t requestor = XCB_NONE;
     xcb_atom_t property = XCB_NONE;
     const std::string junk(64 * 1024, '\x80');
+    // Pieces of 16383 bytes, each ending inside a character, cut from an
+    // unbroken run of them.
+    std::string astral;
+    while (astral.size() < 16383 + 4)
+        astral += "\xF0\x9F\x98\x80";
+    std::size_t sent = 0;
     bool first = true;
     while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
         const int type = e->response_type & 0x7F;
@@ -108,7 +117,7 @@ int main(int argc, char** argv) {
             } else if (kind == "property") {
                 put(req.requestor, into, utf8, std::string(12 << 20, '\x80'));
                 notify(req, into);
-            } else { // continuation, stall: in pieces
+            } else { // continuation, stall, astral: in pieces
                 const uint32_t size = 1u << 30;
                 const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(c, req.requestor, XCB_CW_EVENT_MASK, &events);
@@ -124,6 +133,12 @@ int main(int argc, char** argv) {
             if (p->window == requestor && p->atom == property && p->state == XCB_PROPERTY_DELETE) {
                 if (kind == "continuation") {
                     put(requestor, property, utf8, junk);
+                } else if (kind == "astral") {
+                    const std::string piece = astral.substr(sent % 4, 16383);
+                    put(requestor, property, utf8, piece);
+                    sent += piece.size();
+                    std::printf("sent %zu\n", sent);
+                    std::fflush(stdout);
                 } else if (first) {
                     put(requestor, property, utf8, text);
                 }
