@@ -394,6 +394,7 @@ public:
         , bridge_(bridge) {
         static const bool registered = [] {
             qDBusRegisterMetaType<Reference>();
+            qDBusRegisterMetaType<QList<Reference>>();
             qDBusRegisterMetaType<Position>();
             qDBusRegisterMetaType<Range>();
             qDBusRegisterMetaType<QList<Range>>();
@@ -439,6 +440,8 @@ public:
             return text(object, message, connection);
         if (known->kind == Kind::EditableText)
             return editableText(object, message, connection);
+        if (known->kind == Kind::TableCell)
+            return tableCell(object, message, connection);
         return forward(message, connection);
     }
 
@@ -710,6 +713,30 @@ private:
     }
     static QRect fromCoordinates(QAccessibleInterface* object, const QRect& r, uint coordinates) {
         return r.translated(origin(object, coordinates));
+    }
+
+    // -- table cells --------------------------------------------------------
+
+    // The bridge answers none of a cell's own calls (the object is unknown to
+    // it under that interface).
+    bool tableCell(QAccessibleInterface* object, const QDBusMessage& message,
+                   const QDBusConnection& connection) {
+        QAccessibleTableCellInterface* cell = object->tableCellInterface();
+        const QString member = message.member();
+        const auto references = [&](const QList<QAccessibleInterface*>& cells) {
+            QList<Reference> out;
+            for (QAccessibleInterface* c : cells)
+                out.append(referenceTo(c, connection));
+            return QVariant::fromValue(out);
+        };
+        if (member == QLatin1String("GetColumnHeaderCells"))
+            reply(message, connection, {references(cell->columnHeaderCells())});
+        else if (member == QLatin1String("GetRowHeaderCells"))
+            reply(message, connection, {references(cell->rowHeaderCells())});
+        else // GetRowColumnSpan, as libatspi reads it: row, column, rows, columns
+            reply(message, connection,
+                  {cell->rowIndex(), cell->columnIndex(), cell->rowExtent(), cell->columnExtent()});
+        return true;
     }
 
     // -- editing ------------------------------------------------------------

@@ -333,6 +333,59 @@ def semantic_cases(client, entry, locked):
           f"all the entry's properties: {allp}")
 
 
+def states(client, path):
+    """The states an object says it is in (the bits of GetState)."""
+    words = client.value(path, ACCESSIBLE, "GetState")[0]
+    return {bit for bit in range(32 * len(words)) if words[bit // 32] >> (bit % 32) & 1}
+
+
+def states_caret_and_table(client, entry, locked):
+    """What a screen reader is told of a box before it reads it (whether it
+    can be typed into), where the caret stands after it moves it, and what
+    the table tells of its cells."""
+    editable, read_only = int(Atspi.StateType.EDITABLE), int(Atspi.StateType.READ_ONLY)
+    for path, what, has, lacks in [(entry, "the entry", editable, read_only),
+                                   (locked, "a locked box", read_only, editable)]:
+        s = states(client, path)
+        check(has in s and lacks not in s, f"{what} says it is in the states {sorted(s)}")
+
+    # The caret, in characters, where the box counts UTF-16 units.
+    client.value(entry, EDITABLE, "SetTextContents", "s", ["a😀b😀c"])
+    for offset in (0, 2, 4, 5):
+        client.value(entry, TEXT, "SetCaretOffset", "i", [offset])
+        got = client.value(entry, PROPERTIES, "Get", "ss", [TEXT, "CaretOffset"])
+        at = client.value(entry, TEXT, "GetStringAtOffset", "iu", [offset, 0])
+        check(got == (offset,) and at[0] == "a😀b😀c"[offset:offset + 1],
+              f"the caret moved to {offset} is at {got}, on {at}")
+
+    # A body cell knows its row and column, its table and the head of its
+    # column; the head is not one of the cells.
+    window = client.window("Form1")
+    tables = [p for p, role in client.objects(window) if role == "table"]
+    check(len(tables) == 1, f"tables in the first method: {tables}")
+    if not tables:
+        return
+    table = tables[0]
+    TABLE, CELL = "org.a11y.atspi.Table", "org.a11y.atspi.TableCell"
+    for row, column in [(0, 0), (2, 1), (15, 2)]:
+        cell = client.value(table, TABLE, "GetAccessibleAt", "ii", [row, column])[0][1]
+        position = client.value(cell, PROPERTIES, "Get", "ss", [CELL, "Position"])
+        owner = client.value(cell, PROPERTIES, "Get", "ss", [CELL, "Table"])
+        spans = [client.value(cell, PROPERTIES, "Get", "ss", [CELL, k]) for k in
+                 ("RowSpan", "ColumnSpan")]
+        check(position == ((row, column),) and owner[0][1] == table and spans == [(1,), (1,)],
+              f"the cell at {row}, {column}: position {position}, table {owner}, spans {spans}")
+        heads = client.value(cell, CELL, "GetColumnHeaderCells")
+        head = client.value(table, TABLE, "GetColumnHeader", "i", [column])
+        check(heads and head and [h[1] for h in heads[0]] == [head[0][1]] and head[0][1] != cell,
+              f"the head of the cell at {row}, {column}: {heads}, the column's {head}")
+        span = client.value(cell, CELL, "GetRowColumnSpan")
+        check(span == (row, column, 1, 1), f"the cell at {row}, {column} spans {span}")
+    names = [client.value(client.value(table, TABLE, "GetColumnHeader", "i", [c])[0][1],
+                          PROPERTIES, "Get", "ss", [ACCESSIBLE, "Name"])[0] for c in range(3)]
+    check(names == ["ΔΕΚΑΔΙΚΟΣ", "ΔΕΚΑΕΞΑΔΙΚΟΣ", "ΔΥΑΔΙΚΟΣ"], f"the column heads: {names}")
+
+
 def unloaded_under_a_menu_and_a_message_box(program, client):
     """A window unloaded from outside while its box's menu, then its
     message box, waits: the program lives on and still works."""
@@ -400,6 +453,7 @@ def main():
         entry = client.control("sarvon", "Text1")
         locked = open_first_method(program, client)
         semantic_cases(client, entry, locked)
+        states_caret_and_table(client, entry, locked)
         client.value(entry, EDITABLE, "SetTextContents", "s", [""])
         unloaded_under_a_menu_and_a_message_box(program, client)
         client.alive("the end")
