@@ -160,4 +160,9 @@ void Button::paintEvent(QPaintEvent*) {
     }
 }
 
+Button* makeControl(QWidget& parent, const ControlDesign& design, const ButtonLook& look) {
+    return new Button(&parent, design.name, look.caption, design.place, look.font.in(parent),
+                      look.picture);
+}
+
 } // namespace forms

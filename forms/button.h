@@ -3,6 +3,8 @@
 // Place of the design (forms/description.h).
 #pragma once
 
+#include "forms/declared.h"
+#include "forms/fonts.h"
 #include "forms/place.h"
 
 #include <QFont>
@@ -36,5 +38,15 @@ private:
     void fitCaption();
     QSvgRenderer* renderer_ = nullptr;
 };
+
+// A button as a window declares it (forms/declared.h).
+struct ButtonLook {
+    static constexpr Kind kKind = Kind::Button;
+    QString caption{};
+    DesignFont font{};
+    QString picture{}; // pictures/: the one above the caption; empty: none
+};
+Button* makeControl(QWidget& parent, const ControlDesign& design, const ButtonLook& look);
+using ButtonControl = Declared<Button, ButtonLook>;
 
 } // namespace forms

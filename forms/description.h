@@ -1,8 +1,9 @@
 // The description of a window's design: every control with its design name,
 // what it is, its place in twips and its place in the order of the Tab key.
-// Each window writes it once (in its design()); the window builds its
-// controls from it, and tests, the keyboard order and the random walk read
-// it rather than keeping lists of their own.
+// A window declares each control once (forms/declared.h), and its design
+// lists them; the window builds its controls from those declarations, and
+// tests, the keyboard order and the random walk read the design rather than
+// keeping lists of their own.
 #pragma once
 
 #include "forms/place.h"
@@ -29,7 +30,7 @@ enum class Kind {
 struct ControlDesign {
     const char* name = ""; // the design name, also the object name
     Kind kind = Kind::Label;
-    Place place;
+    Place place{};
     const char* parent = ""; // the frame it stands in; empty: the window
     // 1, 2, …: its turn for the Tab key. 0: no turn. That alone does not keep
     // the focus off it: a button or a box takes the focus unless the window

@@ -45,4 +45,14 @@ void Line::paintEvent(QPaintEvent*) {
     painter.drawLine(line_);
 }
 
+Shape* makeControl(QWidget& parent, const ControlDesign& design, const ShapeLook& look) {
+    return new Shape(&parent, design.name, design.place, look.border, look.borderPixels);
+}
+
+Line* makeControl(QWidget& parent, const ControlDesign& design, const LineLook& look) {
+    const Place& p = design.place;
+    return new Line(&parent, design.name, p.left, p.top, p.left + p.width, p.top + p.height,
+                    look.thicknessPixels);
+}
+
 } // namespace forms

@@ -3,6 +3,7 @@
 // Place of the design (forms/description.h).
 #pragma once
 
+#include "forms/declared.h"
 #include "forms/place.h"
 
 #include <QColor>
@@ -39,5 +40,22 @@ private:
     QLine line_;
     int thickness_;
 };
+
+// A shape and a line as a window declares them (forms/declared.h); a line
+// runs from its place's left and top to its left + width and top + height.
+struct ShapeLook {
+    static constexpr Kind kKind = Kind::Shape;
+    QColor border{};
+    int borderPixels = 1;
+};
+Shape* makeControl(QWidget& parent, const ControlDesign& design, const ShapeLook& look);
+using ShapeControl = Declared<Shape, ShapeLook>;
+
+struct LineLook {
+    static constexpr Kind kKind = Kind::Line;
+    int thicknessPixels = 1;
+};
+Line* makeControl(QWidget& parent, const ControlDesign& design, const LineLook& look);
+using LineControl = Declared<Line, LineLook>;
 
 } // namespace forms

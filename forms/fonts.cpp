@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,10 @@ QFont designFont(double points, bool bold, bool underline) {
     font.setUnderline(underline);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+QFont DesignFont::in(const QWidget& parent) const {
+    return points > 0 ? designFont(points, bold, underline) : parent.window()->font();
 }
 
 QString standInFamily() {

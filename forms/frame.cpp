@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QStyle>
+#include <QWidget>
 
 namespace forms {
 
@@ -21,6 +22,10 @@ QWidget* makeFrame(QWidget* parent, const char* name, const QString& caption, Pl
     }));
     frame->setFocusPolicy(Qt::NoFocus);
     return frame;
+}
+
+QWidget* makeControl(QWidget& parent, const ControlDesign& design, const FrameLook& look) {
+    return makeFrame(&parent, design.name, look.caption, design.place, look.font.in(parent));
 }
 
 } // namespace forms

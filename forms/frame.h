@@ -3,6 +3,8 @@
 // Place of the design (forms/description.h).
 #pragma once
 
+#include "forms/declared.h"
+#include "forms/fonts.h"
 #include "forms/place.h"
 
 #include <QFont>
@@ -15,5 +17,15 @@ namespace forms {
 // A frame with a caption; the controls inside it are placed relative to it.
 QWidget* makeFrame(QWidget* parent, const char* name, const QString& caption, Place place,
                    QFont font);
+
+// A frame as a window declares it (forms/declared.h); what stands in it is
+// declared after it, naming it as its parent.
+struct FrameLook {
+    static constexpr Kind kKind = Kind::Frame;
+    QString caption{};
+    DesignFont font{};
+};
+QWidget* makeControl(QWidget& parent, const ControlDesign& design, const FrameLook& look);
+using FrameControl = Declared<QWidget, FrameLook>;
 
 } // namespace forms

@@ -44,4 +44,9 @@ void Label::fitCaption() {
     setFont(fittedFont(font(), fits));
 }
 
+Label* makeControl(QWidget& parent, const ControlDesign& design, const LabelLook& look) {
+    return new Label(&parent, design.name, look.caption, design.place, look.font.in(parent),
+                     look.color, look.alignment);
+}
+
 } // namespace forms

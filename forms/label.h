@@ -3,6 +3,8 @@
 // Place of the design (forms/description.h).
 #pragma once
 
+#include "forms/declared.h"
+#include "forms/fonts.h"
 #include "forms/place.h"
 
 #include <QColor>
@@ -26,5 +28,16 @@ public:
 private:
     void fitCaption();
 };
+
+// A label as a window declares it (forms/declared.h).
+struct LabelLook {
+    static constexpr Kind kKind = Kind::Label;
+    QString caption{};
+    DesignFont font{};
+    QColor color{}; // of the caption; invalid: the system's
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+Label* makeControl(QWidget& parent, const ControlDesign& design, const LabelLook& look);
+using LabelControl = Declared<Label, LabelLook>;
 
 } // namespace forms

@@ -56,4 +56,8 @@ void Picture::paintEvent(QPaintEvent*) {
     renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(natural_)));
 }
 
+Picture* makeControl(QWidget& parent, const ControlDesign& design, const PictureLook& look) {
+    return new Picture(&parent, design.name, look.picture, design.place);
+}
+
 } // namespace forms

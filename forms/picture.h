@@ -3,6 +3,7 @@
 // Place of the design (forms/description.h).
 #pragma once
 
+#include "forms/declared.h"
 #include "forms/place.h"
 
 #include <QSize>
@@ -37,5 +38,13 @@ private:
     float left_ = 0;
     float top_ = 0;
 };
+
+// A picture as a window declares it (forms/declared.h).
+struct PictureLook {
+    static constexpr Kind kKind = Kind::Picture;
+    QString picture{}; // pictures/
+};
+Picture* makeControl(QWidget& parent, const ControlDesign& design, const PictureLook& look);
+using PictureControl = Declared<Picture, PictureLook>;
 
 } // namespace forms

@@ -163,4 +163,9 @@ void TextBox::dropEvent(QDropEvent* event) {
     event->setAccepted(inside.isAccepted());
 }
 
+TextBox* makeControl(QWidget& parent, const ControlDesign& design, const TextBoxLook& look) {
+    return new TextBox(&parent, design.name, design.place, look.font.in(parent), look.color,
+                       look.alignment);
+}
+
 } // namespace forms

@@ -3,6 +3,8 @@
 // Place of the design (forms/description.h).
 #pragma once
 
+#include "forms/declared.h"
+#include "forms/fonts.h"
 #include "forms/place.h"
 
 #include <QClipboard>
@@ -81,5 +83,15 @@ private:
     mutable Caret caret_;
     unsigned drawings_ = 0;
 };
+
+// A text box as a window declares it (forms/declared.h).
+struct TextBoxLook {
+    static constexpr Kind kKind = Kind::TextBox;
+    DesignFont font{};
+    QColor color{}; // of the text; invalid: the system's
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+TextBox* makeControl(QWidget& parent, const ControlDesign& design, const TextBoxLook& look);
+using TextBoxControl = Declared<TextBox, TextBoxLook>;
 
 } // namespace forms

@@ -215,16 +215,12 @@ void Window::onClick(QAbstractButton* button, std::function<void()> handler) {
                      });
 }
 
-QTimer* Window::addTimer(int intervalMs, std::function<void()> handler) {
-    auto* timer = new QTimer(form_);
-    timer->setInterval(intervalMs);
-    timer->setTimerType(Qt::CoarseTimer);
+void Window::onTick(QTimer* timer, std::function<void()> handler) {
     QObject::connect(timer, &QTimer::timeout, timer, [this, handler = std::move(handler)] {
         if (!runtime_.ended() && form_)
             handler();
     });
     timer->start();
-    return timer;
 }
 
 } // namespace forms

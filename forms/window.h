@@ -3,6 +3,7 @@
 // its variables live on. Places and sizes are in twips, 15 to a pixel.
 #pragma once
 
+#include "forms/declared.h"
 #include "forms/runtime.h"
 #include "forms/window_design.h"
 
@@ -64,14 +65,12 @@ protected:
     // The title bar's close box: unloads, unless a window says otherwise.
     virtual void onCloseBox() { unload(); }
 
-    // The place of a control of the design (for build()).
-    Place place(std::string_view name) const { return find(controls_, name).place; }
-
     // Connects a handler so that it runs only while the program is running.
     void onClick(QAbstractButton* button, std::function<void()> handler);
 
-    // The design's timer: ticks every interval while the window is loaded.
-    QTimer* addTimer(int intervalMs, std::function<void()> handler);
+    // Starts the design's timer, which then runs the handler at every tick
+    // while the window is loaded and the program is running.
+    void onTick(QTimer* timer, std::function<void()> handler);
 
 private:
     friend class Runtime;
@@ -97,8 +96,10 @@ private:
     bool keptBehind_ = false; // asked to stay under the others, and not told otherwise
 };
 
-// A window whose controls are the struct Controls: referring to a control of
-// a window that is not loaded loads it first, without showing it.
+// A window whose controls are those the struct Controls declares (a
+// ControlSet, forms/declared.h): they are the design's controls, in the
+// order declared, and loading the window makes them. Referring to a control
+// of a window that is not loaded loads it first, without showing it.
 template <class Controls> class Form : public Window {
 public:
     using Window::Window;
@@ -109,10 +110,24 @@ public:
     }
 
 protected:
-    virtual Controls build(QWidget& form) = 0;
+    // The window's own part of its design: caption, size, border and the
+    // like; its controls come from Controls.
+    virtual WindowDesign windowDesign() const = 0;
+    // Once the declared controls are made: the window's handlers and what
+    // else a declaration does not say (names for listeners, hidden boxes).
+    virtual void wire(Controls&) {}
 
 private:
-    void buildControls(QWidget& form) final { controls_.emplace(build(form)); }
+    WindowDesign design() const final {
+        WindowDesign d = windowDesign();
+        d.controls = Controls().designs();
+        return d;
+    }
+    void buildControls(QWidget& form) final {
+        controls_.emplace();
+        controls_->make(form);
+        wire(*controls_);
+    }
     void dropControls() final { controls_.reset(); }
 
     std::optional<Controls> controls_;

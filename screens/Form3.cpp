@@ -8,9 +8,8 @@ namespace screens {
 
 namespace {
 
-// What this window says, character for character as the design has it.
-const QString kExit = QStringLiteral(u"ΕΞΟΔΟΣ ΠΡΟΓΡΑΜΜΑΤΟΣ");
-const QString kStart = QStringLiteral(u"ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ");
+// What this window says beside its buttons' captions (Form3.h), character for
+// character as the design has it.
 const QString kCredits = QStringLiteral("ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΕΚΔΟΣΗ " ARITHMISI_SHORT_VERSION
                                         ". ΕΚΠΑΙΔΕΥΤΙΚΟ ΠΡΟΓΡΑΜΜΑ ΓΙΑ ΜΑΘΗΤΕΣ. ΕΛΕΥΘΕΡΟ "
                                         "ΛΟΓΙΣΜΙΚΟ, ΑΔΕΙΑ MIT");
@@ -27,7 +26,7 @@ Form3::Form3(Program& program)
     : Form(program.runtime(), QStringLiteral("Form3"))
     , program_(program) {}
 
-forms::WindowDesign Form3::design() const {
+forms::WindowDesign Form3::windowDesign() const {
     forms::WindowDesign d;
     d.caption = QStringLiteral("Form3");
     d.accessibleName = kStartWindow;
@@ -36,43 +35,16 @@ forms::WindowDesign Form3::design() const {
     d.border = forms::Border::None;
     d.taskbarEntry = false;
     d.opensBehind = true; // open underneath the other windows for the whole run
-    // The three pictures keep their natural size.
-    using K = forms::Kind;
-    d.controls = {
-        {.name = "Command1",
-         .kind = K::Button,
-         .place = {600, 4680, 4095, 1095},
-         .tab = 1,
-         .opens = "sarvon"},
-        {.name = "Command2", .kind = K::Button, .place = {5280, 4680, 4095, 1095}, .tab = 2},
-        {.name = "Timer1", .kind = K::Timer, .place = {}},
-        {.name = "Image3", .kind = K::Picture, .place = {840, 3360}},
-        {.name = "Image2", .kind = K::Picture, .place = {719, 23}},
-        {.name = "Image1", .kind = K::Picture, .place = {3652, 1943}},
-    };
     return d;
 }
 
-Form3Controls Form3::build(QWidget& form) {
-    const QFont font = forms::designFont(12);
-    Form3Controls c{};
-    c.Command1 = new forms::Button(&form, "Command1", kStart, place("Command1"), font,
-                                   QStringLiteral("form3-traffic-green"));
-    c.Command2 = new forms::Button(&form, "Command2", kExit, place("Command2"), font,
-                                   QStringLiteral("form3-traffic-red"));
-    c.Image3 =
-        new forms::Picture(&form, "Image3", QStringLiteral("form3-credits"), place("Image3"));
-    c.Image2 = new forms::Picture(&form, "Image2", QStringLiteral("form3-title"), place("Image2"));
-    c.Image1 =
-        new forms::Picture(&form, "Image1", QStringLiteral("form3-emblems"), place("Image1"));
+void Form3::wire(Form3Controls& c) {
     c.Image1->setAccessibleName(kEmblems);
     c.Image2->setAccessibleName(kTitle);
     c.Image3->setAccessibleName(kCredits);
     onClick(c.Command1, [this] { program_.windowOf<sarvon>().show(); });
     onClick(c.Command2, [this] { runtime().end(); });
-    c.Timer1 = addTimer(10, [this] { timerTicked(); });
-    c.Timer1->setObjectName(QStringLiteral("Timer1"));
-    return c;
+    onTick(c.Timer1, [this] { timerTicked(); });
 }
 
 void Form3::onLoad() {

@@ -2,10 +2,12 @@
 // design opens with that key from whichever window of the program has the
 // focus, and from nowhere else; a box tells assistive technology where each
 // of its characters is drawn, however long its text, and a box holding a
-// long text keeps its caret still.
+// long text keeps its caret still; a window's declared controls are its
+// design, and are made in their frames.
 #include "forms/button.h"
 
 #include "forms/fonts.h"
+#include "forms/frame.h"
 #include "forms/runtime.h"
 #include "forms/scale.h"
 #include "forms/text_box.h"
@@ -20,13 +22,18 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
-struct SmallControls {
-    forms::TextBox* Text1;
-    forms::Button* Command1;
+struct SmallControls : forms::ControlSet {
+    forms::TextBoxControl Text1{
+        this, {.name = "Text1", .place = {120, 120, 2000, 400}, .tab = 1}, {.font = 10}};
+    forms::ButtonControl Command1{this,
+                                  {.name = "Command1", .place = {120, 800, 2000, 600}, .tab = 2},
+                                  {.caption = QStringLiteral("OK"), .font = 10}};
 };
 
 // A window with one box and one button; `key` opens it.
@@ -39,33 +46,44 @@ public:
     int loads = 0;
 
 private:
-    forms::WindowDesign design() const override {
+    forms::WindowDesign windowDesign() const override {
         forms::WindowDesign d;
         d.caption = designName();
         d.width = 3000;
         d.height = 2000;
         d.openingKey = key_;
-        d.controls = {
-            {.name = "Text1",
-             .kind = forms::Kind::TextBox,
-             .place = {120, 120, 2000, 400},
-             .tab = 1},
-            {.name = "Command1",
-             .kind = forms::Kind::Button,
-             .place = {120, 800, 2000, 600},
-             .tab = 2},
-        };
         return d;
-    }
-    SmallControls build(QWidget& form) override {
-        const QFont font = forms::designFont(10);
-        return {
-            new forms::TextBox(&form, "Text1", place("Text1"), font),
-            new forms::Button(&form, "Command1", QStringLiteral("OK"), place("Command1"), font)};
     }
     void onLoad() override { ++loads; }
 
     QKeySequence key_;
+};
+
+// A box, a frame declared after it and a box inside the frame that comes
+// first for the Tab key.
+struct FramedControls : forms::ControlSet {
+    forms::TextBoxControl Text1{
+        this, {.name = "Text1", .place = {120, 120, 2000, 400}, .tab = 2}, {.font = 10}};
+    forms::FrameControl Frame1{this,
+                               {.name = "Frame1", .place = {300, 900, 2400, 900}},
+                               {.caption = QStringLiteral("F"), .font = 10}};
+    forms::TextBoxControl Text2{
+        this,
+        {.name = "Text2", .place = {150, 300, 1500, 400}, .parent = "Frame1", .tab = 1},
+        {.font = 10}};
+};
+
+class FramedWindow : public forms::Form<FramedControls> {
+public:
+    using Form::Form;
+
+private:
+    forms::WindowDesign windowDesign() const override {
+        forms::WindowDesign d;
+        d.width = 3000;
+        d.height = 2000;
+        return d;
+    }
 };
 
 } // namespace
@@ -335,6 +353,39 @@ private slots:
     // style puts a plain button's label; a caption too wide for that line at
     // the design's font gets a smaller one, and what is drawn stays inside
     // the caption's area.
+    void theDeclaredControlsAreTheDesignAndAreMadeInTheirFrames() {
+        FramedWindow framed(*runtime, QStringLiteral("Framed"));
+        const forms::ControlDesigns designs = framed.description().controls;
+        QCOMPARE(designs.size(), std::size_t(3));
+        const std::array<std::pair<const char*, forms::Kind>, 3> expected{
+            {{"Text1", forms::Kind::TextBox},
+             {"Frame1", forms::Kind::Frame},
+             {"Text2", forms::Kind::TextBox}}};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(designs[i].name, expected[i].first);
+            QCOMPARE(designs[i].kind, expected[i].second);
+        }
+        QCOMPARE(designs[2].parent, "Frame1");
+        QVERIFY(!framed.isLoaded());
+
+        // Made anew at every load, the box of the frame inside the frame, at
+        // its place relative to it, first for the Tab key.
+        for (int load = 0; load < 2; ++load) {
+            framed.show();
+            FramedControls& c = framed.controls();
+            QCOMPARE(c.Text2->parentWidget(), c.Frame1.get());
+            QCOMPARE(c.Frame1->parentWidget(), framed.widget());
+            QCOMPARE(c.Text2->geometry(), forms::twipsRect(150, 300, 1500, 400));
+            QCOMPARE(framed.widget()->findChild<forms::TextBox*>(QStringLiteral("Text2")),
+                     c.Text2.get());
+            QVERIFY(QTest::qWaitForWindowActive(framed.widget()));
+            QCOMPARE(QApplication::focusWidget(), c.Text2.get());
+            QTest::keyClick(c.Text2, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), c.Text1.get());
+            framed.unload();
+        }
+    }
+
     void aPlainButtonFitsItsCaptionOnOneLine_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<double>("widthShare"); // of the caption's width at the design's font
