@@ -13,6 +13,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_session import end_process, start_xvfb  # noqa: E402
+
 PR_SET_CHILD_SUBREAPER = 36
 
 
@@ -93,16 +96,8 @@ class PrivateDesktop:
         return self
 
     def _start_x(self):
-        r, w = os.pipe()
-        self._spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0",
-                             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp",
-                             "-noreset"],
-                    pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        try:
-            self.env["DISPLAY"] = ":" + _read_line_from(r, 20)
-        finally:
-            os.close(r)
+        xvfb, self.env["DISPLAY"] = start_xvfb(f"{self.size[0]}x{self.size[1]}x24")
+        self.procs.append(("Xvfb", xvfb))
         deadline = time.monotonic() + 20
         while subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
                              capture_output=True).returncode != 0:
@@ -172,13 +167,7 @@ class PrivateDesktop:
 
     def __exit__(self, *exc):
         for name, p in reversed(self.procs):
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-                try:
-                    p.wait(10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            end_process(p, timeout=10)
         # What our services started and left behind is ours to end too.
         deadline = time.monotonic() + 10
         while True:

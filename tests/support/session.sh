@@ -18,18 +18,12 @@ session_dir=""
 session_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 session_end() {
-    local i pid
-    for ((i = ${#session_pids[@]} - 1; i >= 0; i--)); do
-        pid="${session_pids[i]}"
-        kill "$pid" 2>/dev/null || true
-    done
+    local pid
+    # Ended by their ids, asked first (tests/support/private_session.py).
+    if ((${#session_pids[@]})); then
+        /usr/bin/python3 "$session_here/private_session.py" end "${session_pids[@]}" || true
+    fi
     for pid in "${session_pids[@]}"; do
-        # Give each a moment, then make sure.
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        kill -9 "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
     session_pids=()
@@ -85,23 +79,16 @@ session_bus() {
     fi
 }
 
-# start_x SCREEN [XVFB-ARGUMENT...]: an X server on a free display.
+# start_x SCREEN [XVFB-ARGUMENT...]: an X server on a free display
+# (tests/support/private_session.py starts it).
 start_x() {
-    local screen="$1" fifo="$session_dir/display.$RANDOM"
+    local screen="$1" started pid display
     shift
-    : >"$fifo"
-    # -noreset: a bare Xvfb resets when its last client leaves, and a client
-    # connecting during the reset is refused (the program probes the display
-    # once before Qt connects).
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$fifo" 2>"$session_dir/xvfb.log" &
-    session_pids+=($!)
-    for _ in $(seq 200); do
-        [[ -s "$fifo" ]] && break
-        kill -0 "${session_pids[-1]}" 2>/dev/null || { cat "$session_dir/xvfb.log" >&2; session_fail "Xvfb did not start"; }
-        sleep 0.05
-    done
-    [[ -s "$fifo" ]] || session_fail "Xvfb gave no display number"
-    export DISPLAY=":$(head -n1 "$fifo")"
+    started="$(/usr/bin/python3 "$session_here/private_session.py" xvfb "$screen" \
+        "$session_dir/xvfb.log" "$@")" || { cat "$session_dir/xvfb.log" >&2; session_fail "Xvfb did not start"; }
+    read -r pid display <<<"$started"
+    session_pids+=("$pid")
+    export DISPLAY="$display"
 }
 
 # start_wm openbox|mutter|kwin: a window manager on $DISPLAY, ready when it has

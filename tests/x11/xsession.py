@@ -1,8 +1,8 @@
 """The real program on a private X display, driven from outside.
 
-A Session starts its own Xvfb (the display number comes back through
--displayfd, so it never collides with another), starts the program on it,
-and ends both by their process ids when it closes. Windows are found and
+A Session starts its own Xvfb on a display it picks itself, starts the
+program on it, and ends both by their process ids when it closes
+(tests/support/private_session.py). Windows are found and
 driven with xdotool, the X clipboard is served with xclip, and memory is read
 from /proc of the program's own process.
 
@@ -12,15 +12,14 @@ window's size on the screen, so the helpers work at any scale.
 
 import os
 import re
-import signal
 import sys
 import subprocess
 import tempfile
 import time
 
-
-class Failure(Exception):
-    pass
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+# The tests that use this module take these from it too.
+from private_session import Failure, end_process, start_xvfb  # noqa: E402,F401
 
 
 def _run(*args, check=True, timeout=10, env=None):
@@ -140,23 +139,7 @@ class Session:
 
     def _start(self):
         self.home = tempfile.TemporaryDirectory(prefix="arithmisi-x11-")
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,),
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise Failure("Xvfb did not report a display")
-                number += chunk
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb(self.screen)
         self.env = dict(os.environ)
         for key in ("WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                     "QT_LOGGING_RULES"):
@@ -246,17 +229,6 @@ class Session:
     def stop_helper(self, helper):
         end_process(helper)
         self.helpers.remove(helper)
-
-
-def end_process(process):
-    """Ends a process this test started: asked first, then made to."""
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def run_test(main):
