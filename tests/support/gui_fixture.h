@@ -54,10 +54,8 @@ QStringList focusAfterTabs(qsizetype presses);
 // before its first, in the order of the Tab key.
 QStringList listenersStops(forms::Window& window);
 
-} // namespace testing_support
-
-namespace testing_support {
 // Types text into a box as a keyboard or an input method would, one
 // character (one code point) at a time; works for any script.
 void typeText(QWidget* box, const QString& text);
+
 } // namespace testing_support
