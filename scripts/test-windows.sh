@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
-# The Windows program, built and tested on this Linux machine: Qt for
-# Windows (built once, then kept: scripts/build-qt-windows.sh), the program
-# with the `windows` preset and its packages (scripts/package-windows.sh),
-# then its tests under Wine (`ctest --preset windows`): the core and window
-# tests, the real program converting 1011, the installer installed and
-# uninstalled. Wine draws on a private X display; it and the Wine server of
-# the build's prefix end with this script.
+# The Windows program, built and tested on this Linux machine, as CI runs it:
+# Qt for Windows from Debian's sources (scripts/build-qt-windows.sh: built
+# once, then taken from its cache), the program with the `windows` preset and
+# its two packages (scripts/package-windows.sh), then every test of the
+# Windows build under Wine: the core and window tests, the real program
+# converting 1011 from the folder it ships in, and the installer installed
+# and uninstalled silently. Arguments go to ctest. The tests start their own
+# Wine sessions and X servers (tests/windows/wine_session.sh) and end them.
+#
+# The cache of Qt for Windows is kept for the next run in
+# ${ARITHMISI_CACHE:-/var/cache/arithmisi} (where the machine lets this
+# script write; otherwise ~/.cache/arithmisi).
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$here"
-source tests/support/session.sh
-build="$here/build/windows"
-session_start
-# The build's own cache folders, not the ones of the session's private home.
-unset XDG_CACHE_HOME
-export HOME="$(getent passwd "$(id -u)" | cut -d: -f6)"
-end_all() {
-    WINEPREFIX="$build/wine" wineserver -k 2>/dev/null || true
-    session_end
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+if [[ -z "${ARITHMISI_CACHE:-}" ]] &&
+    { [[ -w /var/cache/arithmisi ]] || { [[ ! -e /var/cache/arithmisi ]] && [[ -w /var/cache ]]; }; }; then
+    export ARITHMISI_CACHE=/var/cache/arithmisi
+fi
+
+time_of() {
+    local start=$SECONDS
+    "$@"
+    echo "   ($((SECONDS - start)) s: $*)"
 }
-trap end_all EXIT
-start_x 1280x1024x24
-scripts/package-windows.sh
-ctest --preset windows "$@"
+
+time_of scripts/build-qt-windows.sh
+time_of scripts/package-windows.sh
+time_of ctest --preset windows "$@"

@@ -5,15 +5,22 @@ entry, the convert button, the three message boxes answered, and B read
 back from the result box (through the clipboard, which Wine shares with X);
 then the exit button ends the program.
 
+The program runs as it is shipped: from the folder `cmake --install` makes
+of the build (the one the zip and the installer hold), with nothing on
+Wine's path. Wine's log of the DLLs loaded (WINEDEBUG=+loaddll) is compared
+with packaging/windows/deploy.txt: every DLL and plugin the program loads
+from its folder is on the list, and everything on the list is loaded.
+
 Wine runs on a private Xvfb (tests/x11/xsession.py) with openbox, in a Wine
 prefix made for this run in the session's own folder; everything started is
 ended by its process id, and the prefix's Wine server with `wineserver -k`.
 Screenshots of the windows are left in SCREENS.
 
-  converts_under_wine.py WINE-SH SCREENS DLL-PATH PROGRAM.EXE
+  converts_under_wine.py WINE-SH SCREENS BUILD-DIR DEPLOY-LIST
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -62,13 +69,53 @@ def clipboard(session):
     return out.stdout.decode("utf-8", "replace")
 
 
+def deployed(deploy_list):
+    """The files deploy.txt puts in the folder, as paths inside it."""
+    files = set()
+    with open(deploy_list, encoding="utf-8") as listing:
+        for line in listing:
+            match = re.match(r"^[a-z]+:(\S+)$", line.strip())
+            if not match:
+                continue
+            path = match.group(1)
+            plugin = re.match(r"^plugins/(.+)$", path)
+            files.add(plugin.group(1) if plugin else os.path.basename(path))
+    return files
+
+
+def loaded_dlls(log_path, folder):
+    """The DLLs Wine's log says were loaded from files (not Wine's own), as
+    paths inside the folder; those from anywhere else as they are."""
+    inside, outside = set(), set()
+    root = "z:" + folder.replace("/", "\\").lower() + "\\"
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        for line in log:
+            match = re.search(r'Loaded L"(.*?)" at [0-9A-Fa-f]+: native', line)
+            if not match:
+                continue
+            path = match.group(1).replace("\\\\", "\\")
+            if not path.lower().endswith(".dll"):
+                continue
+            if path.lower().startswith(root):
+                inside.add(path[len(root):].replace("\\", "/"))
+            else:
+                outside.add(path)
+    return inside, outside
+
+
 def main():
-    wine, shots, dll_path, program = sys.argv[1:5]
-    places.set_program(program)
+    wine, shots, build, deploy_list = sys.argv[1:5]
     os.makedirs(shots, exist_ok=True)
     # The desktop's windows come from the program; Wine's own are kept away.
-    env = {"QT_QPA_PLATFORM": "windows", "WINEDEBUG": "-all"}
+    # Wine logs each DLL it loads.
+    env = {"QT_QPA_PLATFORM": "windows", "WINEDEBUG": "-all,+loaddll"}
     with Session(wine, env_extra=env) as s:
+        shipped = os.path.join(s.home.name, "arithmisi")
+        subprocess.run(["cmake", "--install", build, "--prefix", shipped], check=True,
+                       stdout=subprocess.DEVNULL, timeout=120)
+        program = os.path.join(shipped, "arithmisi.exe")
+        places.set_program(program)
+        dll_path = ""
         openbox = subprocess.Popen(["openbox", "--sm-disable"], env=s.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         s.helpers.append(openbox)
@@ -123,6 +170,16 @@ def main():
                 raise Failure(f"the exit button left the program running or ended it "
                               f"with {app.returncode}")
             print("the exit button ended the program")
+
+            inside, outside = loaded_dlls(os.path.join(s.home.name, "program.log"), shipped)
+            listed = deployed(deploy_list)
+            print(f"loaded from the folder: {' '.join(sorted(inside))}")
+            if outside:
+                raise Failure(f"loaded from outside the folder: {sorted(outside)}")
+            if inside != listed:
+                raise Failure(f"deploy.txt lists, never loaded: {sorted(listed - inside)}; "
+                              f"loaded, not listed: {sorted(inside - listed)}")
+            print(f"the {len(listed)} files of deploy.txt are exactly those loaded")
         finally:
             if s.app is not None:
                 end_process(s.app)
