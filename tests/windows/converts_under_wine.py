@@ -157,9 +157,20 @@ def main():
                 raise Failure(f"1011 gave {got!r}, not 'B'")
 
             # The main screen closed, the start screen is the only window
-            # left; its exit button ends the program.
-            s.xdotool("key", "--window", main_screen.wid, "alt+F4")
-            time.sleep(1.0)
+            # left; its exit button ends the program. Wine may have made the
+            # main screen a new X window meanwhile: it is found again, and
+            # closed by a real key press, as Wine takes no key sent to a
+            # window from outside.
+            title = places.MAIN_SCREEN["title"]
+            closing = s.wait_window(title, *places.MAIN_SCREEN["size"], timeout=10.0)
+            s.xdotool("windowactivate", "--sync", closing.wid, check=False)
+            s.xdotool("key", "alt+F4")
+            for _ in range(100):
+                if not s.windows_named(title):
+                    break
+                time.sleep(0.05)
+            else:
+                raise Failure("Alt+F4 left the main screen open")
             shoot(s, "closed", shots)
             start.click(places.EXIT_BUTTON)
             for _ in range(200):
