@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The Wine session one run of the Windows build's tests shares: a Wine prefix
-# made fresh for the run, its Wine server, and an X server of its own (Wine
+# made fresh for the run, and an X server of its own (Wine
 # draws its windows, and turns its message loop, only with a display). The
 # first test of a run starts it, the last ends it (ctest fixtures, see
 # cmake/WindowsTesting.cmake); each test's own program is started and ended
 # by tests/windows/wine.sh.
 #
-#   wine_session.sh start FOLDER    makes FOLDER/prefix, starts the servers,
+#   wine_session.sh start FOLDER    makes FOLDER/prefix, starts the X server,
 #                                   writes FOLDER/env (read by wine.sh)
 #   wine_session.sh end FOLDER      ends what start started, by process id,
 #                                   and removes FOLDER
@@ -30,7 +30,7 @@ end_session() {
         # shellcheck disable=SC1091
         source "$folder/env"
         # Every program of the prefix (the test programs' helpers: services,
-        # the desktop window) goes with its Wine server.
+        # the desktop window) goes with its Wine server: this prefix's only.
         WINEPREFIX="$folder/prefix" wineserver -k 2>/dev/null || true
     fi
     local pid
@@ -75,11 +75,9 @@ display=":$(head -n1 "$folder/display")"
 
 export WINEPREFIX="$folder/prefix" WINEDEBUG=-all DISPLAY="$display"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# The Wine server stays up for the whole run (-p: it would otherwise end,
-# with the prefix's services, whenever no test program runs, and the next
-# one would start them all again).
-setsid wineserver -f -p </dev/null >"$folder/wineserver.log" 2>&1 &
-echo $! >"$folder/wineserver.pid"
+# Wine starts the prefix's server itself, and the server ends when the
+# prefix's last program has; `wineserver -k` at the end ends it and every
+# program of this prefix (and of no other) if some are still there.
 wineboot --init >"$folder/wineboot.log" 2>&1
 cat >"$folder/env" <<EOF
 export WINEPREFIX='$WINEPREFIX' DISPLAY='$display'
