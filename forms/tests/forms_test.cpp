@@ -8,6 +8,7 @@
 
 #include "forms/fonts.h"
 #include "forms/frame.h"
+#include "forms/placement.h"
 #include "forms/runtime.h"
 #include "forms/scale.h"
 #include "forms/text_box.h"
@@ -100,6 +101,44 @@ class FormsTest : public QObject {
     }
 
 private slots:
+    // A window whose place lies partly off the area moves just far enough to
+    // lie on it, to its last pixel; one larger than the area keeps its top
+    // left corner (and title bar) on it. A frameless window has no frame.
+    void aWindowIsPlacedJustInsideTheArea_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1024, 600);
+        const QRect belowPanel(0, 32, 1024, 568);
+        const QSize frame(300, 200);
+        QTest::newRow("inside") << screen << QPoint(10, 10) << frame << QPoint(10, 10);
+        QTest::newRow("past the right edge")
+            << screen << QPoint(900, 100) << frame << QPoint(724, 100);
+        QTest::newRow("ends on the last pixel")
+            << screen << QPoint(724, 400) << frame << QPoint(724, 400);
+        QTest::newRow("past the bottom") << screen << QPoint(100, 500) << frame << QPoint(100, 400);
+        QTest::newRow("before the top left") << screen << QPoint(-20, -5) << frame << QPoint(0, 0);
+        QTest::newRow("under a panel") << belowPanel << QPoint(900, 0) << frame << QPoint(724, 32);
+        QTest::newRow("past the bottom, below a panel")
+            << belowPanel << QPoint(0, 590) << frame << QPoint(0, 400);
+        QTest::newRow("larger than the area")
+            << screen << QPoint(50, 50) << QSize(2000, 900) << QPoint(0, 0);
+    }
+    void aWindowIsPlacedJustInsideTheArea() {
+        QFETCH(QRect, area);
+        QFETCH(QPoint, wanted);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(forms::placeInside(wanted, frame, area), placed);
+    }
+    void aFramelessWindowHasNoFrame() {
+        QWidget frameless(nullptr, Qt::FramelessWindowHint);
+        QCOMPARE(forms::frameOf(frameless), QMargins());
+        QWidget framed;
+        QVERIFY(!forms::frameOf(framed).isNull());
+    }
+
     void init() {
         runtime.emplace(QStringLiteral("TITLE"));
         first.emplace(*runtime, QStringLiteral("First"));
@@ -251,11 +290,13 @@ private slots:
         forms::TextBox* box = first->controls().Text1;
         box->setText(text);
         box->setCursorPosition(caretAtEnd ? int(text.size()) : 0);
-        // The box scrolls its text as it draws it: draw it once.
-        box->grab();
         QAccessibleTextInterface* iface =
             QAccessible::queryAccessibleInterface(box)->textInterface();
         QVERIFY(iface);
+        // Asked before the box is drawn (a screen reader asks as soon as the
+        // text changes), then after: the box scrolls its text as it draws it.
+        iface->characterRect(0);
+        box->grab();
         const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
         int seen = 0;
         for (int i = 0; i < iface->characterCount(); ++i) {

@@ -30,6 +30,7 @@ ACCESSIBLE = "org.a11y.atspi.Accessible"
 TEXT = "org.a11y.atspi.Text"
 EDITABLE = "org.a11y.atspi.EditableText"
 LONGEST = 1 << 19  # a box's room, in UTF-16 units
+CALLS = 1000  # of each text answer, on a short box and on a full one
 
 failures = []
 
@@ -258,7 +259,8 @@ def semantic_cases(client, entry, locked):
 
     # Every text answer costs on a full box what it costs on a short one
     # (laid out anew for each, a character's extents took 0.13 s; measured
-    # by adding up the glyphs before it, 200 of them took 3 s). Counted in
+    # by adding up the glyphs before it, 200 of them took 3 s, and 1000 on
+    # one line of known direction 1 s). Counted in
     # the program's processor time, which other tests running beside this
     # one do not stretch; the first call on each text may lay it out once.
     pid = client.program.process.pid
@@ -278,17 +280,17 @@ def semantic_cases(client, entry, locked):
         for member, signature, arguments in answers:
             client.value(entry, TEXT, member, signature, arguments(length // 2))
             began = cpu_seconds(pid)
-            for offset in range(0, length, max(1, length // 200)):
+            for offset in (i * length // CALLS for i in range(CALLS)):
                 client.value(entry, TEXT, member, signature, arguments(offset))
             costs[member] = cpu_seconds(pid) - began
-        print(f"200 of each text answer on a box of {length} characters: " + ", ".join(
+        print(f"{CALLS} of each text answer on a box of {length} characters: " + ", ".join(
             f"{m} {t:.2f} s" for m, t in costs.items()), flush=True)
         if length == 40:
             short = costs
             continue
         for member, took in costs.items():
             check(took < max(0.5, 4 * short[member]),
-                  f"200 {member} on a full box took {took:.2f} s of processor time, on a short "
+                  f"{CALLS} {member} on a full box took {took:.2f} s of processor time, on a short "
                   f"one {short[member]:.2f} s")
     for start, end in [(2147483644, 2147483647), (0, LONGEST), (-5, 2147483647)]:
         began = cpu_seconds(pid)

@@ -45,7 +45,8 @@ def own_accessibility_bus(answer):
     """Holds org.a11y.Bus on the session bus, as any program of the session
     may when no launcher holds it: GetAddress hands out `answer` (and the
     status says accessibility is on), or, for "silent", nothing is ever
-    answered. Says "ready" on standard output once the name is held."""
+    answered, or, for "vanishing", the owner goes at the first question and
+    the bus answers that no reply will come. Says "ready" on standard output once the name is held."""
     from gi.repository import Gio, GLib
 
     xml = """<node>
@@ -58,12 +59,16 @@ def own_accessibility_bus(answer):
     kept = []  # unanswered calls stay unanswered, not refused on collection
 
     def call(connection, sender, path, interface, method, params, invocation):
+        if answer == "vanishing":
+            os._exit(0)  # the bus answers for it: no reply will come
         if answer == "silent":
             kept.append(invocation)
         else:
             invocation.return_value(GLib.Variant("(s)", (answer,)))
 
     def get(connection, sender, path, interface, name):
+        if answer == "vanishing":
+            os._exit(0)
         if answer == "silent":
             # A property getter cannot leave its call open: this one holds
             # the whole connection up instead, as a frozen owner would.
@@ -286,7 +291,7 @@ def main():
         # it hands out one that answers, which the program then joins.
         # what it answers | accessibility always on
         for answer, always_on in [(silent_a11y, False), (silent_a11y, True), ("silent", False),
-                                  ("silent", True), ("a bus", False)]:
+                                  ("silent", True), ("vanishing", True), ("a bus", False)]:
             bus = SessionBus()
             accessibility_bus = SessionBus() if answer == "a bus" else None
             joined = []
