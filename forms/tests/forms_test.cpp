@@ -247,7 +247,9 @@ private slots:
         testing_support::MessageBoxes boxes;
         boxes.expect(QStringLiteral("PROMPT"), [&] {
             const QPointer<QWidget> box = QApplication::activeModalWidget();
-            focus = QApplication::focusWidget();
+            // The box's own focus: the window system may not have made the
+            // box the active window yet.
+            focus = box ? box->focusWidget() : nullptr;
             QVERIFY(box && focus);
             if (wentDownInTheBox)
                 send(QEvent::KeyPress, false);
