@@ -371,10 +371,13 @@ Text SpokenExpansion(TextView shown) {
 }
 
 Text ComplementReading(TextView ones, TextView twos) {
-    Text out = U"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ ";
+    // The reading is told by the box that holds the one's complement, after
+    // its name: it does not begin with that name again (a screen reader
+    // drops a description that holds the name as a repetition of it).
+    Text out = U"ΣΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1, ";
     if (!AppendDigits(out, ones, Numeral::Binary))
         out += U"ΚΕΝΟ";
-    out += U". ΠΡΟΣΘΕΤΟΥΜΕ 1, ΑΠΟ ΔΕΞΙΑ ΠΡΟΣ ΤΑ ΑΡΙΣΤΕΡΑ.";
+    out += U", ΠΡΟΣΘΕΤΟΥΜΕ 1, ΑΠΟ ΔΕΞΙΑ ΠΡΟΣ ΤΑ ΑΡΙΣΤΕΡΑ.";
     bool carry = true;
     std::size_t left = ones.size();
     while (carry && left > 0) {

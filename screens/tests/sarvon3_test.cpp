@@ -236,11 +236,13 @@ void Sarvon3Test::complementsOfTheEntry() {
     QCOMPARE(run.box("Text2")->isEnabled(), twosEnabled);
     QVERIFY(run.box("Text1")->isEnabled());
     // The written sum, told from the box the focus opens in, ends with the
-    // two's complement the screen shows.
-    const QString reading =
-        QAccessible::queryAccessibleInterface(run.box("Text1"))->text(QAccessible::Description);
-    QVERIFY2(reading.startsWith(QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ ")),
+    // two's complement the screen shows. It does not say the box's name
+    // again: a screen reader drops a description that holds the name.
+    QAccessibleInterface* onesBox = QAccessible::queryAccessibleInterface(run.box("Text1"));
+    const QString reading = onesBox->text(QAccessible::Description);
+    QVERIFY2(reading.startsWith(QStringLiteral(u"ΣΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1, ")),
              qPrintable(reading));
+    QVERIFY2(!reading.contains(onesBox->text(QAccessible::Name)), qPrintable(reading));
     QVERIFY2(reading.endsWith(QStringLiteral(u"ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ ") +
                               accessibility::spokenValue(run.box("Text2")) + QLatin1Char('.')),
              qPrintable(reading));
