@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -117,15 +116,6 @@ void TablePicture::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-}
-
-void TablePicture::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    // After the table itself, the cell the keys are on.
-    QTimer::singleShot(0, this, [this] {
-        if (hasFocus())
-            cellFocused(this);
-    });
 }
 
 void TablePicture::moveTo(int row, int column) {

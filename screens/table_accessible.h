@@ -12,8 +12,11 @@ class TablePicture;
 // interface for one.
 void installTableAccessibility();
 
-// The keys of the table are on another cell (or the table has just taken
-// the focus): the screen reader reads that cell.
+// The keys of the table are on another cell: the screen reader reads that
+// cell. When the table takes the focus, the focus is the table's own, so that
+// a screen reader says the table's name and size before the first key moves
+// over it (told the focus is on a cell at once, a screen reader may read the
+// cell's row without the table around it).
 void cellFocused(TablePicture* table);
 
 } // namespace screens

@@ -48,9 +48,12 @@ EXPANSION = ("1 επί 2 στην πέμπτη, συν 1 επί 2 στην τε�
              "συν 1 επί 2 στη δευτέρα, συν 1 επί 2 στην πρώτη, συν 0 επί 2 στη μηδενική")
 TABLE = "ΠΙΝΑΚΑΣ ΤΩΝ 16 ΤΕΤΡΑΔΩΝ, ΔΕΚΑΔΙΚΟΣ, ΔΕΚΑΕΞΑΔΙΚΟΣ, ΔΥΑΔΙΚΟΣ"
 # Keys on the table and a cell each brings: down to 3, a row of the number's
-# groups (0011 0110), and across it to its binary digits.
+# groups (0011 0110), across it to its binary digits and back, each column
+# under its head.
+HEAD = "{} κεφαλίδα στήλης"
 TABLE_WALK = [("Down", "1"), ("Down", "2"), ("Down", "3"), ("Right", "3"),
-              ("Right", "0 0 1 1")]
+              ("Right", "0 0 1 1"), ("Left", HEAD.format("ΔΕΚΑΕΞΑΔΙΚΟΣ") + " 3"),
+              ("Left", HEAD.format("ΔΕΚΑΔΙΚΟΣ") + " 3")]
 ENTRY = "110110"
 EXPLANATIONS = [
     "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΤΟ ΠΛΗΘΟΣ ΤΩΝ BITS ΠΟΥ ΔΩΣΑΤΕ ΕΙΝΑΙ, 6",
@@ -60,7 +63,7 @@ EXPLANATIONS = [
 REFUSAL = "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, ΠΡΟΣΟΧΗ ΔΕ ΔΩΣΑΤΕ ΔΥΑΔΙΚΟ ΑΡΙΘΜΟ"
 RESULT = "Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ, 3 6"
 EMPTIED = "ΤΑ ΠΛΑΙΣΙΑ ΑΔΕΙΑΣΑΝ"
-SUM = ("ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1 ΕΙΝΑΙ 0 0, 1 0 0 1. ΠΡΟΣΘΕΤΟΥΜΕ 1, ΑΠΟ ΔΕΞΙΑ ΠΡΟΣ ΤΑ "
+SUM = ("ΣΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1, 0 0, 1 0 0 1, ΠΡΟΣΘΕΤΟΥΜΕ 1, ΑΠΟ ΔΕΞΙΑ ΠΡΟΣ ΤΑ "
        "ΑΡΙΣΤΕΡΑ. 1 ΣΥΝ 1 ΚΑΝΕΙ 0, ΚΡΑΤΑΜΕ 1. 0 ΣΥΝ 1 ΚΑΝΕΙ 1. ΤΑ ΥΠΟΛΟΙΠΑ ΨΗΦΙΑ ΜΕΝΟΥΝ "
        "ΙΔΙΑ. ΤΟ ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2 ΕΙΝΑΙ 0 0, 1 0 1 0.")
 DECIMAL_ENTRY = "54"
@@ -240,7 +243,7 @@ def report(voiced, brailled, result_box, table, expansion_box):
     heard = " ".join(table)
     check(TABLE in heard and "πίνακας" in heard, f"the table not named: {table}")
     for head in ("ΔΕΚΑΔΙΚΟΣ", "ΔΕΚΑΕΞΑΔΙΚΟΣ", "ΔΥΑΔΙΚΟΣ"):
-        check(head in heard, f"the head «{head}» not heard at the table: {table}")
+        check(HEAD.format(head) in heard, f"the head «{head}» not heard at the table: {table}")
     check("ΤΕΤΡΑΔΑ ΤΟΥ ΑΡΙΘΜΟΥ" in heard, f"the number's groups not marked: {table}")
     check(said.count(FIRST.split(",")[0] + ", ΜΕ ΧΡΗΣΗ ΠΙΝΑΚΑ πίνακας") == 0,
           "the frame of the boxes is heard as a table")
