@@ -1,6 +1,7 @@
 #include "forms/button.h"
 
 #include "forms/fonts.h"
+#include "forms/keys.h"
 #include "forms/scale.h"
 #include "forms/spoken_text.h"
 #include "pictures/pictures.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -39,17 +41,30 @@ void Button::fitCaption() {
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
-    // Enter, on the main keys or the keypad, presses the focused button as
-    // Space does; a held key presses it once.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && others == Qt::NoModifier) {
+    // Enter presses the focused button as Space does (forms/keys.h).
+    if (isEnter(*event)) {
         if (!event->isAutoRepeat())
-            click();
+            enterDown_ = true;
         event->accept();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void Button::keyReleaseEvent(QKeyEvent* event) {
+    if (isEnter(*event)) {
+        if (!event->isAutoRepeat() && std::exchange(enterDown_, false))
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
+}
+
+void Button::focusOutEvent(QFocusEvent* event) {
+    // As with Space: a key that goes up elsewhere presses nothing.
+    enterDown_ = false;
+    QPushButton::focusOutEvent(event);
 }
 
 namespace {

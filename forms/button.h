@@ -33,10 +33,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void fitCaption();
     QSvgRenderer* renderer_ = nullptr;
+    bool enterDown_ = false; // Enter went down on this button
 };
 
 // A button as a window declares it (forms/declared.h).

@@ -3,6 +3,7 @@
 #include "forms/accessibility.h"
 #include "forms/fonts.h"
 #include "forms/form_widget.h"
+#include "forms/keys.h"
 #include "forms/theme.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
@@ -27,12 +28,8 @@ namespace forms {
 
 namespace {
 
-// Enter answers a message box when the key comes up, as Space does, and only
-// when it went down in that box. Answered as the key goes down, the box
-// would close and the next one open with the key still down: its release
-// then lands in the new box, where a screen reader takes it for a key
-// pressed there and passes over the new box's opening in silence. A key
-// held from the box before answers nothing.
+// Enter answers a message box as it presses a button (forms/keys.h): when
+// the key comes up, and only when it went down in that box.
 class AnswerOnRelease : public QObject {
 public:
     explicit AnswerOnRelease(QMessageBox& box)
@@ -47,8 +44,7 @@ protected:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        if (!isEnter(*key))
             return QObject::eventFilter(watched, event);
         if (key->isAutoRepeat())
             return true;

@@ -138,8 +138,9 @@ def walk(orca, program):
     program.type(ENTRY)
     tab(HEX_BOX, COMPLEMENT_BUTTON, CONVERT)
     # A conversion, and the same one again: the result is said each time.
-    for times in (1, 2):
-        program.keys("space")
+    # The button is pressed by Space, then by Enter.
+    for times, key in ((1, "space"), (2, "Return")):
+        program.keys(key)
         explanations(times)
         hear(RESULT, times)
         program.focus_on(CONVERT)

@@ -460,9 +460,15 @@ private slots:
         const auto mods = Qt::KeyboardModifiers(modifiers);
         QTest::sendKeyEvent(QTest::Press, pressed, Qt::Key(key), QString(), mods);
         for (int i = 0; i < repeats; ++i) {
+            QKeyEvent up(QEvent::KeyRelease, key, mods, QString(), true);
+            QApplication::sendEvent(pressed, &up);
             QKeyEvent again(QEvent::KeyPress, key, mods, QString(), true);
             QApplication::sendEvent(pressed, &again);
         }
+        // Nothing opens while the key is down: the window it opens must not
+        // have the key come up in it.
+        QCOMPARE(clicks.count(), 0);
+        QVERIFY(!opened->isVisible());
         QTest::sendKeyEvent(QTest::Release, pressed, Qt::Key(key), QString(), mods);
         // Pressed once, however long the key was held.
         QCOMPARE(clicks.count(), 1);
