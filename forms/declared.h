@@ -13,7 +13,7 @@
 // frame it stands in (a frame is declared before what stands in it).
 #pragma once
 
-#include "forms/description.h"
+#include "forms/control_design.h"
 
 #include <functional>
 #include <utility>

@@ -6,7 +6,7 @@
 // keeping lists of their own.
 #pragma once
 
-#include "forms/place.h"
+#include "forms/control_design.h"
 
 #include <QStringList>
 
@@ -14,33 +14,6 @@
 #include <vector>
 
 namespace forms {
-
-// What a control is.
-enum class Kind {
-    TextBox, // forms::TextBox
-    Label,   // forms::Label
-    Button,  // forms::Button
-    Picture, // forms::Picture, or a picture box of its own class
-    Shape,   // forms::Shape
-    Line,    // forms::Line
-    Frame,   // makeFrame(): its controls are placed relative to it
-    Timer,   // a QTimer: no place, never seen
-};
-
-struct ControlDesign {
-    const char* name = ""; // the design name, also the object name
-    Kind kind = Kind::Label;
-    Place place{};
-    const char* parent = ""; // the frame it stands in; empty: the window
-    // 1, 2, …: its turn for the Tab key. 0: no turn. That alone does not keep
-    // the focus off it: a button or a box takes the focus unless the window
-    // turns it off (the design test checks that every control without a turn
-    // takes none).
-    int tab = 0;
-    const char* opens = ""; // a button: the window it brings up (design name); empty: none
-};
-
-using ControlDesigns = std::vector<ControlDesign>;
 
 // The control of that design name; stops the program if the design has none.
 const ControlDesign& find(const ControlDesigns& controls, std::string_view name);

@@ -6,13 +6,14 @@
 // the font that really draws them, so that a wider stand-in clips none.
 #pragma once
 
+#include "forms/design_font.h"
+
 #include <QFont>
 #include <QString>
 
 #include <functional>
 
 class QFontMetrics;
-class QWidget;
 
 namespace forms {
 
@@ -20,21 +21,6 @@ namespace forms {
 // at the design's scale; a Greek-capable sans-serif stands in where it is
 // missing.
 QFont designFont(double points, bool bold = true, bool underline = false);
-
-// A font of the design as a declared control gives it: a point size with
-// its weight and underline, or no size at all for the window's own font.
-struct DesignFont {
-    DesignFont(double points_ = 0, bool bold_ = true, bool underline_ = false)
-        : points(points_)
-        , bold(bold_)
-        , underline(underline_) {}
-    // The font for a control made in `parent`.
-    QFont in(const QWidget& parent) const;
-
-    double points;
-    bool bold;
-    bool underline;
-};
 
 // The family that really draws designFont() on this machine.
 QString standInFamily();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "forms/declared.h"
-#include "forms/fonts.h"
+#include "forms/design_font.h"
 #include "forms/place.h"
 
 #include <QColor>

@@ -1,6 +1,7 @@
 #include "forms/window.h"
 
 #include "forms/accessibility.h"
+#include "forms/description.h"
 #include "forms/form_widget.h"
 #include "forms/placement.h"
 #include "forms/scale.h"

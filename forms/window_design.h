@@ -2,7 +2,7 @@
 // controls, as the window's description gives them.
 #pragma once
 
-#include "forms/description.h"
+#include "forms/control_design.h"
 
 #include <QColor>
 #include <QFont>
