@@ -1,5 +1,7 @@
 #include "screens/program.h"
 
+#include "forms/description.h"
+
 namespace screens {
 
 const QString kApplicationTitle = QStringLiteral("ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ");

@@ -8,12 +8,12 @@
 // file that uses a window's controls includes that window's header.
 #pragma once
 
-#include "forms/description.h"
 #include "forms/runtime.h"
 #include "forms/window.h"
 #include "logic/shared.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>

@@ -3,6 +3,7 @@
 #include "screens/Form3.h"
 
 #include "forms/button.h"
+#include "forms/description.h"
 #include "forms/runtime.h"
 #include "forms/text_box.h"
 #include "screens/dekadikosFrm.h"

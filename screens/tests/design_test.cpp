@@ -6,6 +6,7 @@
 #include "tests/support/gui_fixture.h"
 
 #include "forms/button.h"
+#include "forms/description.h"
 #include "forms/drawing.h"
 #include "forms/label.h"
 #include "forms/picture.h"

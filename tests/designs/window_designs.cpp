@@ -15,6 +15,7 @@
 //   window_designs > window_designs.json
 #include "screens/program.h"
 
+#include "forms/description.h"
 #include "forms/runtime.h"
 #include "forms/window.h"
 #include "forms/window_design.h"

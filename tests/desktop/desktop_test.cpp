@@ -5,6 +5,7 @@
 
 #include "forms/accessibility.h"
 #include "forms/button.h"
+#include "forms/description.h"
 #include "forms/drawing.h"
 #include "forms/fonts.h"
 #include "forms/label.h"

@@ -1,5 +1,6 @@
 #include "tests/reliability/program_model.h"
 
+#include "forms/description.h"
 #include "forms/window.h"
 #include "forms/window_design.h"
 

@@ -13,6 +13,7 @@
 #include "logic/conversions.h"
 
 #include "forms/button.h"
+#include "forms/description.h"
 #include "forms/text_box.h"
 #include "forms/window.h"
 #include "screens/Form3.h"

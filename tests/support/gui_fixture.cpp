@@ -1,5 +1,6 @@
 #include "tests/support/gui_fixture.h"
 
+#include "forms/description.h"
 #include "forms/runtime.h"
 #include "forms/window.h"
 
