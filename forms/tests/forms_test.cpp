@@ -285,6 +285,10 @@ private slots:
             QStringLiteral(u"ΑΥΤΟ ΤΟ 1011 ΕΓΙΝΕ AV To fi \U0001D7D9 ").repeated(20);
         QTest::newRow("words, at the end") << words << true;
         QTest::newRow("words, at the start") << words << false;
+        // Written from right to left throughout: one line, placed from the
+        // right.
+        QTest::newRow("right to left")
+            << QStringLiteral(u"\u05D0\u05D1\u05D2 \u05D3\u05D4\u05D5 ").repeated(60) << true;
     }
     void aBoxTellsWhereEachCharacterIsDrawn() {
         QFETCH(QString, text);
