@@ -208,6 +208,10 @@ void handle(Watch& w, XEvent& event) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(w.display, candidate, &attributes) == 0)
             return;
+        // A window of one pixel is no window anyone sees: Wine maps such a
+        // helper of its own before the program's first window.
+        if (attributes.width <= 1 && attributes.height <= 1)
+            return;
         w.mappedMs = nowMs();
         w.window = candidate;
         w.width = attributes.width;
