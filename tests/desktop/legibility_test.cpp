@@ -4,6 +4,7 @@
 // palette forced on the application, and the contrast of what each control
 // really drew is measured on the rendered pixels.
 #include "screens/Form3.h"
+#include "screens/Form5.h"
 
 #include "forms/button.h"
 #include "forms/window.h"
@@ -186,6 +187,13 @@ void renderAllWindows(std::map<QString, Rendering>& renderings) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command4"));
     renderings[QStringLiteral("sarvon, button focused")] = drawn(main);
+
+    // A window in the background, while another has the keyboard: the
+    // desktop draws it inactive.
+    program.window<screens::Form5>().show();
+    QVERIFY(QTest::qWaitForWindowActive(program.window<screens::Form5>().widget()));
+    QVERIFY(!main->isActiveWindow());
+    renderings[QStringLiteral("sarvon, behind another window")] = drawn(main);
 }
 
 } // namespace
@@ -206,11 +214,12 @@ private slots:
         // has the focus show it.
         QApplication::setCursorFlashTime(0);
         renderAllWindows(onLight_);
-        // Every window of the program, the message box, the main screen twice more.
+        // Every window of the program, the message box, the main screen three
+        // times more.
         ProgramUnderTest run;
         for (forms::Window* w : run.program().windows())
             QVERIFY2(onLight_.count(w->designName()) == 1, qPrintable(w->designName()));
-        QCOMPARE(onLight_.size(), run.program().windows().size() + 3);
+        QCOMPARE(onLight_.size(), run.program().windows().size() + 4);
     }
 
     void cleanup() { QApplication::setPalette(light_); }
