@@ -247,9 +247,11 @@ private slots:
         testing_support::MessageBoxes boxes;
         boxes.expect(QStringLiteral("PROMPT"), [&] {
             const QPointer<QWidget> box = QApplication::activeModalWidget();
-            // The box's own focus: the window system may not have made the
-            // box the active window yet.
-            focus = box ? box->focusWidget() : nullptr;
+            // The keys go to the OK button, where the box's focus is once the
+            // window system has made the box active (under load it may not
+            // have yet, and the box then has no focus of its own).
+            auto* messageBox = qobject_cast<QMessageBox*>(box.data());
+            focus = messageBox ? messageBox->button(QMessageBox::Ok) : nullptr;
             QVERIFY(box && focus);
             if (wentDownInTheBox)
                 send(QEvent::KeyPress, false);
