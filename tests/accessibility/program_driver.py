@@ -110,13 +110,17 @@ class Program:
         return wait_until(f"the window «{name}»", shown, timeout)
 
     def dialog(self, timeout=20):
+        """The message box on screen, once it has the keyboard: a key pressed
+        before the window system has given it the box goes to the window
+        behind, and the box answers only a key that went down in it."""
         def shown():
             for w in self.windows():
                 if w is not None and w.get_role() in (Atspi.Role.DIALOG, Atspi.Role.ALERT) \
-                        and has_state(w, Atspi.StateType.SHOWING):
+                        and has_state(w, Atspi.StateType.SHOWING) \
+                        and any(has_state(a, Atspi.StateType.FOCUSED) for a in descendants(w)):
                     return w
             return None
-        return wait_until("a message box", shown, timeout)
+        return wait_until("a message box with the keyboard", shown, timeout)
 
     @staticmethod
     def gone(window, timeout=20):
