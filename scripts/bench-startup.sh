@@ -42,15 +42,7 @@ echo "display $DISPLAY, $runs runs of each, in turn (the order swaps every run)"
 for command in "$program" "$bare"; do
     "$watcher" -- "$command" >/dev/null 2>"$log.err" || { cat "$log.err" >&2; exit 1; }
 done
-for i in $(seq "$runs"); do
-    if ((i % 2)); then
-        measure program "$program"
-        measure bare "$bare"
-    else
-        measure bare "$bare"
-        measure program "$program"
-    fi
-done
+measure_in_turn "$runs" "$program" "$bare"
 
 python3 "$root/bench/startup/summary.py" "$log"
 rm -f "$log" "$log.err"

@@ -51,13 +51,5 @@ for exe in arithmisi.exe bare_window.exe; do
     "$watcher" --timeout-ms 60000 -- wine "$folder/$exe" >/dev/null 2>"$log.err" ||
         { cat "$log.err" >&2; exit 1; }
 done
-for i in $(seq "$runs"); do
-    if ((i % 2)); then
-        measure program "$folder/arithmisi.exe"
-        measure bare "$folder/bare_window.exe"
-    else
-        measure bare "$folder/bare_window.exe"
-        measure program "$folder/arithmisi.exe"
-    fi
-done
+measure_in_turn "$runs" "$folder/arithmisi.exe" "$folder/bare_window.exe"
 python3 "$root/bench/startup/summary.py" "$log"

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Shared by scripts/bench-startup.sh and scripts/bench-idle.sh (sourced):
+# Shared by scripts/bench-startup.sh, scripts/bench-idle.sh and
+# scripts/bench-windows.sh (sourced):
 # builds what the figures need with the release settings, and starts one
 # private virtual X display for the run.
 
@@ -41,4 +42,20 @@ start_display() {
     export QT_QPA_PLATFORM=xcb
     export DBUS_SESSION_BUS_ADDRESS=disabled:
     unset QT_DEBUG_PLUGINS QT_LOGGING_RULES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY
+}
+
+# measure_in_turn RUNS PROGRAM BARE : calls the script's own
+# `measure NAME COMMAND` for the program and the bare window RUNS times
+# each, the order swapped every run so that neither always goes first.
+measure_in_turn() {
+    local runs="$1" program="$2" bare="$3" i
+    for i in $(seq "$runs"); do
+        if ((i % 2)); then
+            measure program "$program"
+            measure bare "$bare"
+        else
+            measure bare "$bare"
+            measure program "$program"
+        fi
+    done
 }
