@@ -28,95 +28,228 @@ bool isSpace(char32_t c) {
     return QChar::isSpace(c);
 }
 
-// Whether every character of the text lies at the base level of a
-// left-to-right line: none is written from right to left, none is an Arabic
-// digit, none opens an embedding, an override or an isolate. Such a text is
-// drawn piece after piece in the order of its characters.
-bool inOrder(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text.at(i).unicode();
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-            text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
+// The direction a character has on its own, as far as where a text may be
+// cut goes: left to right, right to left, or neither (digits, spaces,
+// punctuation and marks take theirs from what stands around them).
+enum class Strong : char { Neither, Left, Right, Explicit };
+
+Strong strongOf(char32_t c) {
+    switch (QChar::direction(c)) {
+    case QChar::DirL:
+        return Strong::Left;
+    case QChar::DirR:
+    case QChar::DirAL:
+        return Strong::Right;
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return Strong::Explicit;
+    default:
+        return Strong::Neither;
+    }
+}
+
+// Where a text may be cut into lines that, set side by side, stand as the
+// one line would: the places between two characters, by the UTF-16 index of
+// the second.
+//
+// A text with no right-to-left letter, no Arabic digit and no explicit
+// direction lies wholly at the base level of a left-to-right line and may be
+// cut anywhere: its pieces follow each other from the left. Otherwise a line
+// is set in the order of the bidirectional algorithm, and a cut stands
+// after a letter of the line's own direction: its level is the line's own,
+// so no run that is turned round crosses the cut, and the pieces follow
+// each other in the line's direction. Spaces after such a letter lie at the
+// line's level too, and a line takes them along: the cut falls after them,
+// never before a space or a mark, nor between the halves of a pair. A text
+// with explicit directions has no cut.
+class Cuts {
+public:
+    enum Kind : char { None, Base };
+
+    Cuts(const QString& text, bool rightToLeft)
+        : kinds_(std::size_t(text.size()) + 1, None) {
+        const qsizetype n = text.size();
+        std::vector<Strong> strong(std::size_t(n), Strong::Neither);
+        std::vector<bool> mark(std::size_t(n), false); // a mark, or a pair's second half
+        std::vector<bool> space(std::size_t(n), false);
+        bool anyOther = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = text.at(i).unicode();
+            qsizetype units = 1;
+            if (text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+                units = 2;
+            }
+            const QChar::Direction d = QChar::direction(c);
+            Strong s = strongOf(c);
+            if (s == Strong::Explicit) {
+                uncut_ = true;
+                return;
+            }
+            if (s == Strong::Right || d == QChar::DirAN)
+                anyOther = true;
+            const QChar::Category category = QChar::category(c);
+            const bool isMark = category == QChar::Mark_NonSpacing ||
+                                category == QChar::Mark_SpacingCombining ||
+                                category == QChar::Mark_Enclosing;
+            for (qsizetype u = 0; u < units; ++u) {
+                strong[std::size_t(i + u)] = s;
+                mark[std::size_t(i + u)] = isMark || u > 0;
+                space[std::size_t(i + u)] = QChar::isSpace(c);
+            }
+            i += units - 1;
         }
-        switch (QChar::direction(c)) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-        case QChar::DirLRE:
-        case QChar::DirLRO:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirPDF:
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-        case QChar::DirPDI:
-            return false;
-        default:
-            break;
+        if (!anyOther && !rightToLeft) {
+            std::fill(kinds_.begin() + 1, kinds_.end() - 1, Base);
+            return;
+        }
+        // A line takes the spaces after it along, so a cut falls after them.
+        const Strong own = rightToLeft ? Strong::Right : Strong::Left;
+        bool afterOwn = false; // the last character but spaces is of the line's direction
+        for (qsizetype j = 1; j < n; ++j) {
+            const std::size_t before = std::size_t(j - 1);
+            if (!space[before])
+                afterOwn = strong[before] == own && !mark[before];
+            if (afterOwn && !mark[std::size_t(j)] && !space[std::size_t(j)])
+                kinds_[std::size_t(j)] = Base;
         }
     }
-    return true;
-}
+    bool none() const { return uncut_; }
+    Kind at(int index) const { return kinds_[std::size_t(index)]; }
+    // The last cut after `from` and at most at `to`; else the first after
+    // `to`; else the end.
+    int before(int from, int to) const {
+        const int n = int(kinds_.size()) - 1;
+        to = std::min(to, n);
+        for (int j = to; j > from; --j)
+            if (kinds_[std::size_t(j)] != None)
+                return j;
+        for (int j = to + 1; j < n; ++j)
+            if (kinds_[std::size_t(j)] != None)
+                return j;
+        return n;
+    }
+
+private:
+    std::vector<Kind> kinds_;
+    bool uncut_ = false;
+};
 
 // A box's text laid out in the box's font, as the box lays it out, once for
 // each text. Qt measures a place on a line by adding up every glyph before
-// it, so a text that is drawn in the order of its characters is laid out as
-// lines of a few hundred characters each, one after the other: the glyphs
-// are shaped for the whole text at once as before, and a place costs a
-// short line's measure. A text with right-to-left writing stays one line
-// (its order on the screen may run across any cut).
+// it, so the text is laid out as lines of a few hundred characters each, cut
+// where the pieces set side by side stand as the one line would (Cuts): the
+// glyphs are shaped for the whole text at once as before, and a place costs
+// a short line's measure. A long run of the other direction's letters
+// without one of the line's own between them stays on one longer line, and
+// a text with explicit directions on one line, which costs in proportion to
+// its length.
 class BoxLayout {
 public:
     BoxLayout(const QString& text, const QFont& font)
         : layout_(text, font) {
-        const bool pieces = inOrder(text);
+        const bool rightToLeft = text.isRightToLeft();
         QTextOption option;
-        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-        option.setWrapMode(pieces ? QTextOption::WrapAnywhere : QTextOption::NoWrap);
-        layout_.setTextOption(option);
-        layout_.beginLayout();
-        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine())
-            line.setNumColumns(pieces ? kPiece : std::numeric_limits<int>::max());
-        layout_.endLayout();
-        // One line of any direction is placed from 0 at its left to its
-        // width (Qt aligns no line of unbounded width); pieces follow each
-        // other from the left.
-        starts_.push_back(0);
-        for (int i = 0; i < layout_.lineCount(); ++i) {
-            const QTextLine line = layout_.lineAt(i);
-            firsts_.push_back(line.textStart());
-            starts_.push_back(starts_.back() +
-                              (pieces ? line.cursorToX(line.textStart() + line.textLength())
-                                      : line.naturalTextWidth()));
+        const Cuts cuts(text, rightToLeft);
+        if (cuts.none() || !layOutInPieces(option, cuts))
+            layOutAsOneLine(option);
+        // The lines in the order they stand from the left.
+        std::vector<int> order;
+        for (int i = 0; i < layout_.lineCount(); ++i)
+            order.push_back(rightToLeft ? layout_.lineCount() - 1 - i : i);
+        lefts_.assign(std::size_t(layout_.lineCount()), 0);
+        edges_.push_back(0);
+        // A line's width is where its edge at a cut stands (a line's start
+        // from right to left, its end from left to right): Qt's own sum of
+        // a line's glyphs may be a fraction of a pixel off the places it
+        // gives, which would add up over many lines.
+        const int last = layout_.lineCount() - 1;
+        for (const int k : order) {
+            const QTextLine line = layout_.lineAt(k);
+            qreal width = line.naturalTextWidth();
+            if (rightToLeft && k > 0)
+                width = line.cursorToX(line.textStart());
+            else if (!rightToLeft && k < last)
+                width = line.cursorToX(line.textStart() + line.textLength());
+            lefts_[std::size_t(k)] = edges_.back();
+            byEdge_.push_back(k);
+            edges_.push_back(edges_.back() + width);
         }
+        for (int i = 0; i < layout_.lineCount(); ++i)
+            firsts_.push_back(layout_.lineAt(i).textStart());
     }
     // The x of the edge before the UTF-16 index, from the text's start.
     qreal x(int index) const {
-        const int k = lineOf(index);
+        int k = lineOf(index);
+        // An edge where two lines meet is the end of the first, as on one
+        // line: where directions meet there, the start of the second may
+        // stand at its other side.
+        if (k > 0 && index == firsts_[std::size_t(k)])
+            --k;
         if (k < 0)
             return 0;
-        return starts_[std::size_t(k)] + layout_.lineAt(k).cursorToX(index);
+        return lefts_[std::size_t(k)] + layout_.lineAt(k).cursorToX(index);
     }
     // The UTF-16 index of the character at x from the text's start, or of
     // the edge nearest to it.
     int indexAt(qreal x) const {
-        if (firsts_.empty())
+        if (byEdge_.empty())
             return 0;
-        const auto after = std::upper_bound(starts_.begin() + 1, starts_.end() - 1, x);
-        const int k = int(after - starts_.begin()) - 1;
-        return layout_.lineAt(k).xToCursor(x - starts_[std::size_t(k)],
+        const auto after = std::upper_bound(edges_.begin() + 1, edges_.end() - 1, x);
+        const int k = byEdge_[std::size_t(after - edges_.begin()) - 1];
+        return layout_.lineAt(k).xToCursor(x - lefts_[std::size_t(k)],
                                            QTextLine::CursorOnCharacter);
     }
-    qreal width() const { return starts_.back(); }
+    qreal width() const { return edges_.back(); }
     int units() const { return int(layout_.text().size()); }
 
 private:
     // A line's length, in UTF-16 units.
     static constexpr int kPiece = 256;
+
+    // Lines that end at cuts; false where Qt ends one elsewhere.
+    bool layOutInPieces(QTextOption option, const Cuts& cuts) {
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout_.setTextOption(option);
+        const int n = int(layout_.text().size());
+        bool cutAsAsked = true;
+        layout_.beginLayout();
+        for (int start = 0; start < n && cutAsAsked;) {
+            QTextLine line = layout_.createLine();
+            const int end = cuts.before(start, start + kPiece);
+            int columns = end - start;
+            line.setNumColumns(columns);
+            // Where Qt ends a line elsewhere (its columns need not be the
+            // characters one for one), it is asked again with the difference.
+            for (int tries = 0; tries < 4 && line.textStart() + line.textLength() != end; ++tries) {
+                columns = std::max(1, columns + end - (line.textStart() + line.textLength()));
+                line.setNumColumns(columns);
+            }
+            const int reached = line.textStart() + line.textLength();
+            cutAsAsked = reached == n || (reached > start && cuts.at(reached) != Cuts::None);
+            start = reached;
+        }
+        layout_.endLayout();
+        return cutAsAsked;
+    }
+    void layOutAsOneLine(QTextOption option) {
+        option.setWrapMode(QTextOption::NoWrap);
+        layout_.setTextOption(option);
+        layout_.beginLayout();
+        QTextLine line = layout_.createLine();
+        if (line.isValid())
+            line.setNumColumns(std::numeric_limits<int>::max());
+        layout_.endLayout();
+    }
 
     int lineOf(int index) const {
         const auto after = std::upper_bound(firsts_.begin(), firsts_.end(), index);
@@ -124,8 +257,10 @@ private:
     }
 
     QTextLayout layout_;
-    std::vector<int> firsts_;   // each line's first UTF-16 index
-    std::vector<qreal> starts_; // each line's first edge from the text's start, then the end
+    std::vector<int> firsts_;  // each line's first UTF-16 index
+    std::vector<qreal> lefts_; // each line's left edge from the text's left
+    std::vector<int> byEdge_;  // the lines from the left
+    std::vector<qreal> edges_; // their left edges, then the right end
 };
 
 // What assistive technology asks of one text of a box, made when it is first

@@ -20,8 +20,11 @@
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
 #include <QStyleHints>
+#include <QTextLayout>
 #include <QWindow>
 #include <QtTest>
+
+#include <limits>
 
 #include <array>
 #include <optional>
@@ -287,10 +290,12 @@ private slots:
             QStringLiteral(u"ΑΥΤΟ ΤΟ 1011 ΕΓΙΝΕ AV To fi \U0001D7D9 ").repeated(20);
         QTest::newRow("words, at the end") << words << true;
         QTest::newRow("words, at the start") << words << false;
-        // Written from right to left throughout: one line, placed from the
-        // right.
-        QTest::newRow("right to left")
-            << QStringLiteral(u"\u05D0\u05D1\u05D2 \u05D3\u05D4\u05D5 ").repeated(60) << true;
+        // Written from right to left throughout: long enough to be measured
+        // piece by piece, the pieces set from the right. A right-to-left text
+        // begins at the box's right.
+        const QString hebrew = QStringLiteral(u"\u05D0\u05D1\u05D2 \u05D3\u05D4\u05D5 ");
+        QTest::newRow("right to left") << hebrew.repeated(60) << true;
+        QTest::newRow("right to left, at the start") << hebrew.repeated(60) << false;
     }
     void aBoxTellsWhereEachCharacterIsDrawn() {
         QFETCH(QString, text);
@@ -340,9 +345,94 @@ private slots:
                                 .arg(besideCaret.y())
                                 .arg(besideCaret.width())
                                 .arg(besideCaret.height())));
-        if (!caretAtEnd)
+        if (!caretAtEnd && text.isRightToLeft())
+            QVERIFY(onScreen.right() - besideCaret.right() <= 8);
+        else if (!caretAtEnd)
             QVERIFY(besideCaret.left() - onScreen.left() <= 8);
         QCOMPARE(iface->offsetAtPoint(onScreen.topLeft() - QPoint(5, 5)), -1);
+    }
+
+    // A long text of both directions is placed, character by character, as
+    // the one line the box draws: against the text laid out whole in the
+    // box's font, the same places up to a shift, at every character.
+    void aTextOfBothDirectionsIsPlacedAsOneLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family"); // empty: the box's own
+        QTest::newRow("Greek with Hebrew words")
+            << QStringLiteral(u"\u0391\u03A5\u03A4\u039F \u05E9\u05DC\u05D5\u05DD "
+                              u"\u0395\u0393\u0399\u039D\u0395 12 ")
+                   .repeated(30)
+            << QString();
+        QTest::newRow("Arabic with its digits and Latin words")
+            << QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0661\u0662\u0663 "
+                              u"\u0633\u0644\u0645 ABC 10 ")
+                   .repeated(30)
+            << QString();
+        const QString longRuns = QStringLiteral(u"\u0391\u0392 \u05E9\u05DC\u05D5 ") +
+                                 QString(300, QChar(0x05D0)) + QStringLiteral(u" 1011 ");
+        QTest::newRow("Hebrew runs longer than a piece") << longRuns.repeated(3) << QString();
+        // Marks, and DejaVu Sans, the last font to stand in.
+        QTest::newRow("the same, with marks, in DejaVu Sans")
+            << (QStringLiteral(u"\u0391\u0392 \u05E9\u05B8\u05C1\u05DC\u05D5\u05B9 ") +
+                QString(300, QChar(0x05D0)) + QStringLiteral(u" 1011 "))
+                   .repeated(3)
+            << QStringLiteral("DejaVu Sans");
+        QTest::newRow("Hebrew with long numbers")
+            << QStringLiteral(u"\u05D0\u05D1 %1 ")
+                   .arg(QStringLiteral("0123456789").repeated(4))
+                   .repeated(20)
+            << QString();
+        QTest::newRow("Hebrew with Latin words, the pair beyond U+FFFF")
+            << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD AV To \U0001D7D9 \u05D0\u05D1 ")
+                   .repeated(40)
+            << QString();
+    }
+    void aTextOfBothDirectionsIsPlacedAsOneLine() {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        forms::TextBox* box = first->controls().Text1;
+        if (!family.isEmpty()) {
+            QFont font = box->font();
+            font.setFamilies({family});
+            box->setFont(font);
+            QCOMPARE(QFontInfo(font).family(), family);
+        }
+        box->setText(text);
+        box->setCursorPosition(0);
+        QTextLayout whole(text, box->font());
+        QTextOption option;
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setWrapMode(QTextOption::NoWrap);
+        whole.setTextOption(option);
+        whole.beginLayout();
+        QTextLine line = whole.createLine();
+        line.setNumColumns(std::numeric_limits<int>::max());
+        whole.endLayout();
+        QAccessibleTextInterface* iface =
+            QAccessible::queryAccessibleInterface(box)->textInterface();
+        QVERIFY(iface);
+        int shift = 0;
+        QStringList wrong;
+        for (int i = 0; i < iface->characterCount(); ++i) {
+            const int from = int(iface->text(0, i).size());
+            const int to = int(iface->text(0, i + 1).size());
+            const qreal a = line.cursorToX(from);
+            const qreal b = line.cursorToX(to);
+            const QRect place = iface->characterRect(i);
+            if (i == 0)
+                shift = place.left() - qRound(std::min(a, b));
+            // Each edge is rounded, and so is the shift.
+            if (std::abs(place.left() - shift - std::min(a, b)) > 1.5 ||
+                std::abs(place.right() + 1 - shift - std::max(a, b)) > 1.5)
+                wrong << QStringLiteral("%1: %2 to %3, not %4 to %5")
+                             .arg(i)
+                             .arg(place.left() - shift)
+                             .arg(place.right() + 1 - shift)
+                             .arg(std::min(a, b))
+                             .arg(std::max(a, b));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
     }
 
     // A box full to its bound answers at once: one layout of the text, not

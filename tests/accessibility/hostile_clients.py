@@ -22,7 +22,7 @@ sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Atspi, Gio, GLib, Program, wait_until  # noqa: E402
 import places  # noqa: E402
-from xsession import cpu_seconds  # noqa: E402
+from xsession import cpu_seconds, wait_idle  # noqa: E402
 
 DESIGNS = places.designs()
 PROPERTIES = "org.freedesktop.DBus.Properties"
@@ -260,7 +260,7 @@ def semantic_cases(client, entry, locked):
     # Every text answer costs on a full box what it costs on a short one
     # (laid out anew for each, a character's extents took 0.13 s; measured
     # by adding up the glyphs before it, 200 of them took 3 s, and 1000 on
-    # one line of known direction 1 s). Counted in
+    # one line of right-to-left or mixed writing 1 s). Counted in
     # the program's processor time, which other tests running beside this
     # one do not stretch; the first call on each text may lay it out once.
     pid = client.program.process.pid
@@ -274,24 +274,37 @@ def semantic_cases(client, entry, locked):
         ("GetCharacterAtOffset", "i", lambda o: [o]),
         ("GetText", "ii", lambda o: [o, o + 3]),
     ]
-    for length in (40, LONGEST):
-        set_text("0" * length)
-        costs = {}
-        for member, signature, arguments in answers:
-            client.value(entry, TEXT, member, signature, arguments(length // 2))
-            began = cpu_seconds(pid)
-            for offset in (i * length // CALLS for i in range(CALLS)):
-                client.value(entry, TEXT, member, signature, arguments(offset))
-            costs[member] = cpu_seconds(pid) - began
-        print(f"{CALLS} of each text answer on a box of {length} characters: " + ", ".join(
-            f"{m} {t:.2f} s" for m, t in costs.items()), flush=True)
-        if length == 40:
-            short = costs
-            continue
-        for member, took in costs.items():
-            check(took < max(0.5, 4 * short[member]),
-                  f"{CALLS} {member} on a full box took {took:.2f} s of processor time, on a short "
-                  f"one {short[member]:.2f} s")
+    # writing | the text repeated to fill a box
+    writings = [
+        ("digits", "0"),
+        ("Hebrew", "שלום עולם "),
+        ("Arabic with its digits", "مرحبا ١٢٣ "),
+        ("Greek with Hebrew words and digits", "ΑΥΤΟ שלום 1011 "),
+    ]
+    for writing, piece in writings:
+        short = None
+        for length in (40, LONGEST):
+            set_text((piece * (length // len(piece) + 1))[:length])
+            # The box draws its new text after it answered; that drawing (a
+            # whole line of both directions is long to lay out) is not what
+            # is measured.
+            wait_idle(pid, quiet_ms=300, timeout=60)
+            costs = {}
+            for member, signature, arguments in answers:
+                client.value(entry, TEXT, member, signature, arguments(length // 2))
+                began = cpu_seconds(pid)
+                for offset in (i * length // CALLS for i in range(CALLS)):
+                    client.value(entry, TEXT, member, signature, arguments(offset))
+                costs[member] = cpu_seconds(pid) - began
+            print(f"{CALLS} of each text answer on a box of {length} characters, {writing}: " +
+                  ", ".join(f"{m} {t:.2f} s" for m, t in costs.items()), flush=True)
+            if short is None:
+                short = costs
+                continue
+            for member, took in costs.items():
+                check(took < max(0.5, 4 * short[member]),
+                      f"{CALLS} {member} on a full box of {writing} took {took:.2f} s of "
+                      f"processor time, on a short one {short[member]:.2f} s")
     for start, end in [(2147483644, 2147483647), (0, LONGEST), (-5, 2147483647)]:
         began = cpu_seconds(pid)
         client.value(entry, TEXT, "GetRangeExtents", "iiu", [start, end, 0])
