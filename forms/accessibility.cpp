@@ -155,6 +155,8 @@ void announce(QWidget* window, const QString& message) {
 }
 
 void setReading(QWidget* control, const QString& reading) {
+    if (control->property(kReadingMark).toString() == reading)
+        return;
     control->setProperty(kReadingMark, reading);
     if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control)) {
         QAccessibleEvent changed(iface, QAccessible::DescriptionChanged);

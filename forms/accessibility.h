@@ -49,7 +49,7 @@ void announceResult(QLineEdit* box);
 void announce(QWidget* window, const QString& message);
 
 // A reading of the method the control shows, told after its description
-// (empty: none).
+// (empty: none). Assistive technology is told of a new description only.
 void setReading(QWidget* control, const QString& reading);
 
 // The names a listener hears for a message box: its prompt, its title and

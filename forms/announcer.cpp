@@ -90,13 +90,18 @@ private:
             QAccessibleEvent hidden(iface, QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&hidden);
         }
-        message_ = pending_.join(QStringLiteral(". "));
+        const QString message = pending_.join(QStringLiteral(". "));
+        const bool renamed = message != message_;
+        message_ = message;
         pending_.clear();
         setProperty("pending", false);
         if (!iface || !line)
             return;
-        QAccessibleEvent name(line, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
+        // The same words again are shown again, but their line keeps its name.
+        if (renamed) {
+            QAccessibleEvent name(line, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&name);
+        }
         QAccessibleEvent shown(iface, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
