@@ -3,13 +3,15 @@
 outside through AT-SPI events on a private desktop: an announcement is made
 when the student acts and at no other time (not at start-up, not when a
 window opens), once, with its text, after the message boxes of the action
-have closed and the focus is back in the window; a name or a description
+have closed and the focus is back in the window, and from a window that
+does not have the keyboard too; a name or a description
 changes, and is said to change, only when its text is new.
 
     when_assistive_technology_is_told.py PATH-TO-PROGRAM
 """
 
 import os
+import subprocess
 import sys
 import time
 
@@ -302,6 +304,29 @@ def main():
             ("converting 12a, refused", convert_decimal("12a"), 1, EMPTIED, False, "", False),
         ]:
             lesson.step(what, act, boxes, decimal_name, line, new_line, reading, new_reading)
+
+        kept = []
+
+        def convert_behind():
+            # Pressed by assistive technology while the main screen has the
+            # keyboard: the decimal screen does not become active, and
+            # announces all the same.
+            set_entry(program, decimal, DECIMAL_ENTRY, "7")
+            # A click in a corner of the main screen, where no control is.
+            where = main.get_extents(Atspi.CoordType.SCREEN)
+            subprocess.run(["xdotool", "mousemove", str(where.x + 3), str(where.y + 3), "click",
+                            "1"], env=desktop.env, check=True, timeout=30)
+            wait_until("the focus in the main screen", lambda: (
+                lambda f: f is not None and window_of(f) == main_name)(program.focused()))
+            kept.append(program.focused().get_name())
+            press(program, decimal, DECIMAL_CONVERT)
+        lesson.step("converting 7 behind the main screen", convert_behind, 0, decimal_name,
+                    f"{DEC_BINARY}, 1 1 1. {DEC_HEX}, 7", True, "7 ΔΙΑ 2, ΠΗΛΙΚΟ 3, ΥΠΟΛΟΙΠΟ 1.",
+                    True)
+        focused = program.focused()
+        check(window_of(focused) == main_name and [focused.get_name()] == kept,
+              f"after converting behind the main screen the focus is on «{focused.get_name()}» "
+              f"in «{window_of(focused)}», not on {kept}")
         lesson.quiet("with nothing done")
     for f in failures:
         print("FAIL:", f)
