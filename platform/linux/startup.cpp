@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace startup {
@@ -349,10 +350,12 @@ bool busAnswers(const std::string& list) {
 }
 
 // What whoever holds org.a11y.Bus on the session bus says: nothing when no
-// one holds it or it says accessibility is off (the bridge then waits for
-// it), else the address of the accessibility bus it hands out. Asked as Qt's
+// one holds it (and the bus cannot start one) or it says accessibility is
+// off, else the address of the accessibility bus it hands out. Asked as Qt's
 // bridge asks, which waits for every answer; nullopt when the answers do not
-// come within the time.
+// come within the time. Where the session bus starts the accessibility bus
+// on demand, it is started now, as the first screen reader would start it:
+// the program settles on its accessibility bus at start-up, for good.
 std::optional<std::string> accessibilityBusOfSession(const std::string& sessionBus, bool alwaysOn) {
     return within(kAnswerTime, [&sessionBus, alwaysOn] {
         // A child of its own, ended when it is done: Qt D-Bus wants an
@@ -368,7 +371,11 @@ std::optional<std::string> accessibilityBusOfSession(const std::string& sessionB
         const int wait = int(2 * kAnswerTime.count());
         QDBusConnection bus = QDBusConnection::connectToBus(QString::fromStdString(sessionBus),
                                                             QStringLiteral("probe"));
-        if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service).value())
+        if (!bus.isConnected())
+            return std::string("none");
+        QDBusConnectionInterface* daemon = bus.interface();
+        const bool held = daemon->isServiceRegistered(service).value();
+        if (!held && !daemon->activatableServiceNames().value().contains(service))
             return std::string("none");
         // A reply, or an error of the owner's own (it knows no such thing).
         const auto answered = [](const QDBusMessage& r) {
@@ -384,7 +391,7 @@ std::optional<std::string> accessibilityBusOfSession(const std::string& sessionB
                              const QVariantList& arguments) {
             QDBusMessage m = QDBusMessage::createMethodCall(service, path, interface, member);
             m.setArguments(arguments);
-            m.setAutoStartService(false);
+            m.setAutoStartService(!held);
             return bus.call(m, QDBus::Block, wait);
         };
         if (!alwaysOn) {
@@ -528,39 +535,60 @@ std::optional<int> prepare(int argc, char** argv, std::string& choice) {
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", accessibility ? bus.c_str() : "disabled:", 1);
 
-    // The accessibility bus: the one the environment names, else the one
+    // The accessibility bus: the one the environment names; else the one
+    // that whoever holds org.a11y.Bus on the session bus hands out (any
+    // program of the session can hold that name), together with the one
     // the X display's root window names (any program on the display can set
-    // that), else the one the session bus hands out (any program of the
-    // session can hold the name that hands it out).
+    // that), both of which Qt's bridge joins.
     std::string where;
-    std::string named = variable("AT_SPI_BUS_ADDRESS").value_or("");
+    const std::string named = variable("AT_SPI_BUS_ADDRESS").value_or("");
+    bool silent = false;
+    bool none = false;
     if (!named.empty()) {
         where = "AT_SPI_BUS_ADDRESS=" + named;
-    } else if (kindOf(variable("QT_QPA_PLATFORM").value_or("")) == Kind::X && set(s.display)) {
-        named = askX(*s.display).accessibilityBus;
-        where = "AT_SPI_BUS of the X display, " + named;
-    }
-    bool silent = false;
-    if (accessibility && named.empty()) {
+        silent = !busAnswers(named);
+    } else if (accessibility) {
         const std::optional<std::string> handed =
             accessibilityBusOfSession(bus, set(variable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")));
         where = "org.a11y.Bus on the session bus";
+        std::vector<std::pair<std::string, std::string>> joined; // where, address
         if (!handed || handed->empty())
             silent = true;
         else if (handed->substr(0, 4) == "bus\n")
-            named = handed->substr(4);
-        if (!named.empty())
-            where += ", " + named;
+            joined.emplace_back(where + ", " + handed->substr(4), handed->substr(4));
+        else
+            none = true;
+        if (!silent && kindOf(variable("QT_QPA_PLATFORM").value_or("")) == Kind::X &&
+            set(s.display)) {
+            const std::string root = askX(*s.display).accessibilityBus;
+            if (!root.empty())
+                joined.emplace_back("AT_SPI_BUS of the X display, " + root, root);
+        }
+        for (const auto& [which, address] : joined) {
+            if (!busAnswers(address)) {
+                silent = true;
+                where = which;
+                break;
+            }
+        }
     }
-    if (!accessibility || silent || (!named.empty() && !busAnswers(named))) {
-        if (accessibility)
+    if (!accessibility || silent || none) {
+        if (accessibility && silent)
             std::fprintf(stderr,
                          "arithmisi: the accessibility bus (%s) does not answer; starting with "
                          "accessibility off\n",
                          where.c_str());
-        // An address libdbus refuses at once, which Qt takes before any other.
+        // An address libdbus refuses at once, which Qt takes before any
+        // other; its bridge then asks no one on the session bus, now or when
+        // someone takes org.a11y.Bus later.
         setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
+        return std::nullopt;
     }
+    // Accessibility is on, as the owner of org.a11y.Bus has just said: the
+    // bridge takes it so and asks no one again. It would ask whoever takes
+    // the name later, on the event thread and with no end to its wait.
+    if (named.empty())
+        setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
     return std::nullopt;
 }
 

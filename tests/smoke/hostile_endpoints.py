@@ -2,7 +2,8 @@
 """Start-up against endpoints that take a connection and never answer (an
 X display, a Wayland display, the session bus, the accessibility bus named
 by the environment, by the X display's root window or by whoever holds
-org.a11y.Bus on the session bus) and against an XAUTHORITY that is no file:
+org.a11y.Bus on the session bus, at start-up or only later) and against an
+XAUTHORITY that is no file:
 within a few seconds the program either ends with one line that says what
 does not answer, or, for a bus, starts with accessibility off and says so in
 one line.
@@ -90,15 +91,36 @@ def own_accessibility_bus(answer):
     return 0
 
 
+# A session bus that starts no service on demand: org.a11y.Bus is held only
+# by the owners the test makes.
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 class SessionBus:
     """A private session bus (dbus-daemon --print-address) and, on it, the
     helpers that hold org.a11y.Bus; all ended by their ids."""
 
     def __init__(self):
+        self.config = tempfile.NamedTemporaryFile("w", suffix=".conf")
+        self.config.write(BUS_CONFIG)
+        self.config.flush()
         r, w = os.pipe()
-        self.procs = [subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                        f"--print-address={w}"], pass_fds=(w,),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
+        self.procs = [subprocess.Popen(["dbus-daemon", f"--config-file={self.config.name}",
+                                        "--nofork", "--nopidfile", f"--print-address={w}"],
+                                       pass_fds=(w,), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)]
         os.close(w)
         with os.fdopen(r) as pipe:
             self.address = pipe.readline().strip()
@@ -137,6 +159,7 @@ class SessionBus:
     def close(self):
         for p in reversed(self.procs):
             end_process(p)
+        self.config.close()
 
 
 def free_display():
@@ -325,6 +348,47 @@ def main():
                       and "accessibility off" in lines[0],
                       f"{what}: said {said!r}, not one line naming org.a11y.Bus")
             print(f"{what}: start screen after {took:.1f} s: {' / '.join(lines)}", flush=True)
+            deadline = time.monotonic() + 10
+            while session.windows_named(start_title) and time.monotonic() < deadline:
+                time.sleep(0.1)
+
+        # Whoever holds org.a11y.Bus only after the start screen has shown,
+        # or takes the name from the owner there was, is not followed: the
+        # program answers on, on the bus it started with, or none.
+        # what the newcomer answers | accessibility always on | what the
+        # owner at start-up answers (None: there is none)
+        for answer, always_on, first in [("silent", False, None), (silent_a11y, True, None),
+                                         ("silent", False, "a bus")]:
+            bus = SessionBus()
+            accessibility_bus = SessionBus() if first else None
+            joined = []
+            what = f"org.a11y.Bus taken after start-up, answering {answer}" + \
+                (", always on" if always_on else "") + \
+                (f", from an owner answering {first}" if first else "")
+            try:
+                owner = bus.own_accessibility_bus(accessibility_bus.address) if first else None
+                extra = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
+                if always_on:
+                    extra["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+                answers = still_answers(session, what)
+
+                def then(process):
+                    if owner:
+                        end_process(owner)
+                    bus.own_accessibility_bus(answer)
+                    answers(process)
+                    if accessibility_bus:
+                        joined.append(accessibility_bus.has_process(process.pid))
+                status, said, took = run(program, dict(env, **extra), start_title, session,
+                                         then=then)
+            finally:
+                bus.close()
+                if accessibility_bus:
+                    accessibility_bus.close()
+            check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
+            check(joined == ([True] if first else []),
+                  f"{what}: the program is not on the bus it started with")
+            print(f"{what}: answered on", flush=True)
             deadline = time.monotonic() + 10
             while session.windows_named(start_title) and time.monotonic() < deadline:
                 time.sleep(0.1)
