@@ -27,6 +27,7 @@
 #include <limits>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -140,6 +141,70 @@ private slots:
         QCOMPARE(forms::frameOf(frameless), QMargins());
         QWidget framed;
         QVERIFY(!forms::frameOf(framed).isNull());
+    }
+
+    // A caption too wide for its control is drawn at the largest smaller
+    // size at which it fits, down to three quarters of its own; one that
+    // fits at no size is drawn at that smallest size. Against every size
+    // tried in turn, in the fonts that stand in for the design's.
+    void aCaptionTakesTheLargestSizeThatFits_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("own"); // pixels
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("roomAt");   // the room: the caption's width at this size, 0: none
+        QTest::addColumn<int>("lessRoom"); // pixels taken from it
+        const QString captions[] = {QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ"),
+                                    QStringLiteral(u"ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 1"),
+                                    QStringLiteral(u"ΤΟ 1011 ΕΓΙΝΕ B")};
+        for (const QString& family :
+             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+            for (const QString& caption : captions) {
+                const auto row = [&](const char* what) {
+                    return &QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2: %3").arg(family, caption, QLatin1String(what))));
+                };
+                *row("fits at its own size") << family << 13 << caption << 13 << 0;
+                *row("a pixel too narrow") << family << 13 << caption << 13 << 1;
+                *row("fits two sizes down") << family << 13 << caption << 11 << 0;
+                *row("fits at three quarters") << family << 13 << caption << 10 << 0;
+                *row("just too narrow at three quarters") << family << 13 << caption << 10 << 1;
+                *row("fits at no size") << family << 13 << caption << 0 << 0;
+                *row("large, a pixel too narrow") << family << 40 << caption << 40 << 1;
+                *row("large, fits at no size") << family << 40 << caption << 0 << 0;
+            }
+        }
+    }
+    void aCaptionTakesTheLargestSizeThatFits() {
+        QFETCH(QString, family);
+        QFETCH(int, own);
+        QFETCH(QString, caption);
+        QFETCH(int, roomAt);
+        QFETCH(int, lessRoom);
+        QFont font(family);
+        font.setPixelSize(own);
+        QCOMPARE(QFontInfo(font).family(), family);
+        const auto at = [&](int size) {
+            QFont f = font;
+            f.setPixelSize(size);
+            return QFontMetrics(f);
+        };
+        const int room = roomAt > 0 ? at(roomAt).horizontalAdvance(caption) - lessRoom : 1;
+        const auto fits = [&](const QFontMetrics& m) {
+            return m.horizontalAdvance(caption) <= room;
+        };
+        // Every size from its own down to three quarters of it, rounded up.
+        const int smallest = int(std::ceil(own * 0.75));
+        int expected = smallest;
+        for (int size = own; size >= smallest; --size) {
+            if (fits(at(size))) {
+                expected = size;
+                break;
+            }
+        }
+        const QFont fitted = forms::fittedFont(font, fits);
+        QCOMPARE(fitted.pixelSize(), expected);
+        QCOMPARE(fitted.family(), font.family());
+        QCOMPARE(fitted.bold(), font.bold());
     }
 
     void init() {
