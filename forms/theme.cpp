@@ -33,8 +33,9 @@ QPalette designPalette() {
     palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
     palette.setColor(QPalette::HighlightedText, Qt::white);
 
-    // Dimmed controls, as the light scheme dims them.
-    const QColor dimmed(190, 190, 190);
+    // Dimmed controls: grey, and still legible on the window and the
+    // buttons (above 3:1; the lighter grey of 190 was 1.7:1 on a button).
+    const QColor dimmed(128, 128, 128);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
     palette.setColor(QPalette::Disabled, QPalette::Text, dimmed);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, dimmed);

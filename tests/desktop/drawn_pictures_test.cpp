@@ -1,7 +1,7 @@
 // What the windows really draw, read back from the pixels: every picture a
 // window names shows, at the size it is laid out at, and every picture
 // button shows its picture centred above its caption, inside the button,
-// moving when pressed and greyed when disabled.
+// moving when pressed, greyed when disabled and framed when focused.
 //
 // A button's drawing is compared with a plain bevel of the same size drawn
 // beside it: what differs is the button's content. Rows of content separated
@@ -14,9 +14,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -44,6 +46,7 @@ int difference(QRgb a, QRgb b) {
 struct Block {
     QRect box;           // bounding box of the differing pixels
     double contrast = 0; // mean difference from the bevel over its differing pixels
+    QPointF centre;      // of the differing pixels, each weighed by its difference
 };
 
 // The blocks of content of `drawn` against the bare bevel `bevel`.
@@ -52,6 +55,7 @@ std::vector<Block> blocks(const QImage& drawn, const QImage& bevel, int threshol
     std::optional<Block> open;
     double sum = 0;
     int count = 0;
+    QPointF weighed;
     for (int y = 0; y < drawn.height(); ++y) {
         int left = drawn.width(), right = -1;
         for (int x = 0; x < drawn.width(); ++x) {
@@ -61,24 +65,28 @@ std::vector<Block> blocks(const QImage& drawn, const QImage& bevel, int threshol
                 right = std::max(right, x);
                 sum += d;
                 ++count;
+                weighed += QPointF(x, y) * d;
             }
         }
         if (right >= 0) {
             const QRect row(left, y, right - left + 1, 1);
             if (!open)
-                open = Block{row, 0};
+                open = Block{row, 0, {}};
             else
                 open->box = open->box.united(row);
         } else if (open) {
             open->contrast = sum / count;
+            open->centre = weighed / sum;
             found.push_back(*open);
             open.reset();
             sum = 0;
             count = 0;
+            weighed = {};
         }
     }
     if (open) {
         open->contrast = sum / count;
+        open->centre = weighed / sum;
         found.push_back(*open);
     }
     return found;
@@ -116,6 +124,53 @@ std::optional<Seen> look(forms::Button* button, Bevel& bevel, bool down, bool en
     for (const Block& b : found)
         seen.content = seen.content.united(b.box);
     return seen;
+}
+
+// The relative luminance of a colour, and the contrast ratio of two, from 1
+// (none) to 21 (black on white).
+double luminance(QRgb rgb) {
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The caption as drawn: its blocks under the picture, the mean colour of its
+// ink and the contrast of its darkest ink with the bevel under it.
+struct Caption {
+    QRect box;
+    QRgb ink = 0;
+    double contrast = 1;
+};
+Caption captionOf(const QImage& drawn, const QImage& bevel, const std::vector<Block>& found) {
+    Caption caption;
+    double r = 0, g = 0, b = 0;
+    int count = 0;
+    for (std::size_t i = 1; i < found.size(); ++i) {
+        caption.box = caption.box.united(found[i].box);
+        for (int y = found[i].box.top(); y <= found[i].box.bottom(); ++y) {
+            for (int x = found[i].box.left(); x <= found[i].box.right(); ++x) {
+                const QRgb ink = drawn.pixel(x, y);
+                if (difference(ink, bevel.pixel(x, y)) <= kFaintThreshold)
+                    continue;
+                r += qRed(ink);
+                g += qGreen(ink);
+                b += qBlue(ink);
+                ++count;
+                caption.contrast = std::max(caption.contrast, contrast(ink, bevel.pixel(x, y)));
+            }
+        }
+    }
+    if (count > 0)
+        caption.ink = qRgb(int(r / count), int(g / count), int(b / count));
+    return caption;
 }
 
 QString where(const forms::Window* window, const QWidget* control) {
@@ -238,6 +293,152 @@ private slots:
                                     .arg(name)
                                     .arg(disabled->picture.contrast, 0, 'f', 1)
                                     .arg(up->picture.contrast, 0, 'f', 1)));
+        }
+    }
+
+    // Pressed, the picture and the caption both move one pixel to the right
+    // and one down, the whole of each; released, the button is drawn as it
+    // was, pixel for pixel.
+    void aPictureButtonsContentSinksOnePixelWhenPressedAndComesBack() {
+        for (const auto& [w, button] : pictureButtons()) {
+            const QString name = where(w, button);
+            button->setEnabled(true);
+            Bevel bevel(button);
+            const QImage upImage = grabbed(button);
+            const std::vector<Block> up = blocks(upImage, bevel.image(false, true), kThreshold);
+            button->setDown(true);
+            const std::vector<Block> down =
+                blocks(grabbed(button), bevel.image(true, true), kThreshold);
+            button->setDown(false);
+            QVERIFY2(up.size() >= 2 && down.size() == up.size(),
+                     qPrintable(QStringLiteral("%1: %2 blocks up, %3 pressed")
+                                    .arg(name)
+                                    .arg(up.size())
+                                    .arg(down.size())));
+            // Each block as a whole: its edges, faint over the bevel's
+            // shading, may come and go by a pixel.
+            for (std::size_t i = 0; i < up.size(); ++i) {
+                const QPointF moved = down[i].centre - up[i].centre;
+                QVERIFY2(std::abs(moved.x() - 1) <= 0.5 && std::abs(moved.y() - 1) <= 0.5,
+                         qPrintable(QStringLiteral("%1: block %2 moves %3,%4 when pressed")
+                                        .arg(name)
+                                        .arg(i)
+                                        .arg(moved.x(), 0, 'f', 2)
+                                        .arg(moved.y(), 0, 'f', 2)));
+            }
+            QVERIFY2(grabbed(button) == upImage, qPrintable(name + ": not the same once released"));
+        }
+    }
+
+    // Disabled, the caption is drawn in another colour, fainter than when
+    // enabled, and still legible on the bevel.
+    void aDisabledPictureButtonsCaptionIsDimmedAndLegible() {
+        for (const auto& [w, button] : pictureButtons()) {
+            const QString name = where(w, button);
+            button->setEnabled(true);
+            Bevel bevel(button);
+            const QImage enabledBevel = bevel.image(false, true);
+            const QImage disabledBevel = bevel.image(false, false);
+            const QImage enabledImage = grabbed(button);
+            button->setEnabled(false);
+            const QImage disabledImage = grabbed(button);
+            button->setEnabled(true);
+            const Caption enabled = captionOf(enabledImage, enabledBevel,
+                                              blocks(enabledImage, enabledBevel, kThreshold));
+            const Caption disabled =
+                captionOf(disabledImage, disabledBevel,
+                          blocks(disabledImage, disabledBevel, kFaintThreshold));
+            const QString seen = QStringLiteral("%1: caption ink %2 (contrast %3) enabled, %4 "
+                                                "(contrast %5) disabled")
+                                     .arg(name, QColor(enabled.ink).name())
+                                     .arg(enabled.contrast, 0, 'f', 1)
+                                     .arg(QColor(disabled.ink).name())
+                                     .arg(disabled.contrast, 0, 'f', 1);
+            QVERIFY2(!disabled.box.isEmpty() && disabled.box.intersects(enabled.box),
+                     qPrintable(seen));
+            QVERIFY2(difference(enabled.ink, disabled.ink) > kThreshold, qPrintable(seen));
+            QVERIFY2(disabled.contrast < enabled.contrast, qPrintable(seen));
+            QVERIFY2(disabled.contrast >= 3.0, qPrintable(seen));
+        }
+    }
+
+    // With the keyboard's focus a picture button is drawn with a frame
+    // around its picture and caption, inside the bevel; without it, none.
+    void aFocusedPictureButtonIsFramed() {
+        forms::Window* shown = nullptr;
+        for (const auto& [w, button] : pictureButtons()) {
+            const QString name = where(w, button);
+            button->setEnabled(true);
+            if (w != shown) {
+                if (shown)
+                    shown->hide();
+                shown = w;
+                w->show();
+                w->widget()->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w->widget()));
+            }
+            button->clearFocus();
+            QVERIFY(!button->hasFocus());
+            const QImage unfocused = grabbed(button);
+            Bevel bevel(button);
+            const std::vector<Block> found =
+                blocks(unfocused, bevel.image(false, true), kThreshold);
+            QVERIFY2(found.size() >= 2, qPrintable(name));
+            QRect content;
+            for (const Block& b : found)
+                content = content.united(b.box);
+            // As a keyboard user brings it: with the Tab key.
+            for (int presses = 0; presses < 20 && !button->hasFocus(); ++presses) {
+                if (!w->widget()->isActiveWindow()) {
+                    w->widget()->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(w->widget()));
+                }
+                QTest::keyClick(w->widget()->focusWidget() ? w->widget()->focusWidget()
+                                                           : w->widget(),
+                                Qt::Key_Tab);
+            }
+            QVERIFY2(button->hasFocus(), qPrintable(name + ": Tab never reaches it"));
+            const QImage focused = grabbed(button);
+            button->clearFocus();
+            QVERIFY2(grabbed(button) == unfocused,
+                     qPrintable(name + ": not the same once the focus left"));
+            // What the focus adds within the bevel's two-pixel edge, on each
+            // side of the content.
+            const QRect inside = button->rect().adjusted(2, 2, -2, -2);
+            int onContent = 0;
+            bool left = false, right = false, top = false, bottom = false;
+            for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    if (difference(focused.pixel(x, y), unfocused.pixel(x, y)) <= kThreshold)
+                        continue;
+                    if (content.contains(x, y)) {
+                        ++onContent;
+                        continue;
+                    }
+                    const bool across = y >= content.top() && y <= content.bottom();
+                    const bool along = x >= content.left() && x <= content.right();
+                    left = left || (across && x < content.left());
+                    right = right || (across && x > content.right());
+                    top = top || (along && y < content.top());
+                    bottom = bottom || (along && y > content.bottom());
+                }
+            }
+            // Above and below where the content leaves room for it.
+            const bool roomAbove = content.top() - inside.top() >= 3;
+            const bool roomBelow = inside.bottom() - content.bottom() >= 3;
+            QVERIFY2(left && right && (top || !roomAbove) && (bottom || !roomBelow) &&
+                         (roomAbove || roomBelow),
+                     qPrintable(QStringLiteral("%1: the focus shows left %2, right %3, above %4, "
+                                               "below %5 of the content")
+                                    .arg(name)
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(top)
+                                    .arg(bottom)));
+            QVERIFY2(onContent * 20 < content.width() * content.height(),
+                     qPrintable(QStringLiteral("%1: the focus changes %2 pixels of the content")
+                                    .arg(name)
+                                    .arg(onContent)));
         }
     }
 };
