@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTextLayout>
 #include <QWindow>
@@ -205,6 +206,57 @@ private slots:
         QCOMPARE(fitted.pixelSize(), expected);
         QCOMPARE(fitted.family(), font.family());
         QCOMPARE(fitted.bold(), font.bold());
+    }
+
+    // A frame's title runs along its top edge, clear of the corners on both
+    // sides: as wide as the title and the corners, the frame keeps the
+    // title's own size; a pixel narrower, the title takes the largest size
+    // that leaves the corners clear.
+    void aFrameTitleKeepsClearOfBothCorners_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("extra"); // pixels beyond the title and the corners
+        for (const QString& family :
+             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+            for (const QString& title :
+                 {QStringLiteral(u"ΜΕΘΟΔΟΣ"), QStringLiteral(u"ΣΥΜΠΛΗΡΩΜΑ ΩΣ ΠΡΟΣ 2")}) {
+                for (const int extra : {0, -1})
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2, %3 pixel").arg(family, title).arg(extra)))
+                        << family << title << extra;
+            }
+        }
+    }
+    void aFrameTitleKeepsClearOfBothCorners() {
+        QFETCH(QString, family);
+        QFETCH(QString, title);
+        QFETCH(int, extra);
+        QWidget window;
+        QFont font(family);
+        font.setPixelSize(13);
+        font.setBold(true);
+        QCOMPARE(QFontInfo(font).family(), family);
+        const int corner = window.style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        const int width = QFontMetrics(font).horizontalAdvance(title) + 2 * corner + extra;
+        QWidget* frame = forms::makeFrame(&window, "Frame1", title,
+                                          {0, 0, width * forms::kTwipsPerPixel, 900}, font);
+        QCOMPARE(frame->width(), width);
+        const int room = frame->width() - 2 * corner;
+        const int drawn = frame->font().pixelSize();
+        const auto advance = [&](int size) {
+            QFont f = frame->font();
+            f.setPixelSize(size);
+            return QFontMetrics(f).horizontalAdvance(title);
+        };
+        if (extra >= 0) {
+            QCOMPARE(drawn, 13);
+        } else {
+            QVERIFY2(drawn < 13 && advance(drawn) <= room && advance(drawn + 1) > room,
+                     qPrintable(QStringLiteral("at %1 pixels the title takes %2 of %3")
+                                    .arg(drawn)
+                                    .arg(advance(drawn))
+                                    .arg(room)));
+        }
     }
 
     void init() {
