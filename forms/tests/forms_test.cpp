@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -177,6 +178,10 @@ private slots:
     }
     void aCaptionTakesTheLargestSizeThatFits() {
         QFETCH(QString, family);
+        // A stand-in that the machine does not have (the Windows build
+        // carries Liberation Sans alone) is not tried.
+        if (!QFontDatabase::hasFamily(family))
+            QSKIP("the family is not installed");
         QFETCH(int, own);
         QFETCH(QString, caption);
         QFETCH(int, roomAt);
@@ -229,6 +234,10 @@ private slots:
     }
     void aFrameTitleKeepsClearOfBothCorners() {
         QFETCH(QString, family);
+        // A stand-in that the machine does not have (the Windows build
+        // carries Liberation Sans alone) is not tried.
+        if (!QFontDatabase::hasFamily(family))
+            QSKIP("the family is not installed");
         QFETCH(QString, title);
         QFETCH(int, extra);
         QWidget window;
@@ -507,6 +516,8 @@ private slots:
     void aTextOfBothDirectionsIsPlacedAsOneLine() {
         QFETCH(QString, text);
         QFETCH(QString, family);
+        if (!family.isEmpty() && !QFontDatabase::hasFamily(family))
+            QSKIP("the family is not installed");
         forms::TextBox* box = first->controls().Text1;
         if (!family.isEmpty()) {
             QFont font = box->font();
