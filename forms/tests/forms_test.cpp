@@ -20,6 +20,8 @@
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -265,6 +267,30 @@ private slots:
                                     .arg(drawn)
                                     .arg(advance(drawn))
                                     .arg(room)));
+        }
+    }
+
+    // Under a window manager, a framed window whose top is set keeps the
+    // whole of its frame on the screen and moves no further than that: one
+    // whose frame ends on the screen's last pixel stays there, one past the
+    // right edge comes back to end on it. Run on X under a real window
+    // manager by its own test (forms_framed_window_under_openbox).
+    void aFramedWindowEndsOnTheScreensLastPixel() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a window manager's frame");
+        FramedWindow framed(*runtime, QStringLiteral("Framed"));
+        framed.show();
+        QWidget* w = framed.widget();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(w->frameGeometry().right() > w->geometry().right());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const int past : {0, 40}) {
+            const int left = area.right() + 1 - w->frameGeometry().width() + past;
+            w->move(left, area.top() + 100);
+            QTRY_COMPARE(w->frameGeometry().left(), left);
+            framed.setTop(float(150 * forms::kTwipsPerPixel));
+            QTRY_COMPARE(w->frameGeometry().top(), area.top() + 150);
+            QTRY_COMPARE(w->frameGeometry().right(), area.right());
         }
     }
 
