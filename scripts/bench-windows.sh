@@ -30,7 +30,12 @@ cmake --install "$windows" --prefix "$folder" >/dev/null
 cp "$windows/bench/bare_window.exe" "$folder/"
 export WINEPREFIX="$runtime_dir/wine" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-trap 'wineserver -k 2>/dev/null || true; kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT
+# The prefix's Wine server is the run's own, ended by its id with every
+# program of the prefix.
+wine_server="$root/tests/windows/wine_server.sh"
+server=""
+trap '[[ -z "$server" ]] || "$wine_server" end "$server" "$WINEPREFIX"; kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$runtime_dir"' EXIT
+server="$("$wine_server" start "$WINEPREFIX" --persistent)"
 echo "making a Wine prefix for the run"
 wineboot --init >/dev/null 2>&1
 log="$runtime_dir/runs.log"

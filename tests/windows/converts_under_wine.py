@@ -12,8 +12,9 @@ with packaging/windows/deploy.txt: every DLL and plugin the program loads
 from its folder is on the list, and everything on the list is loaded.
 
 Wine runs on a private Xvfb (tests/x11/xsession.py) with openbox, in a Wine
-prefix made for this run in the session's own folder; everything started is
-ended by its process id, and the prefix's Wine server with `wineserver -k`.
+session made for this run in the session's own folder (a fresh prefix and
+its Wine server, tests/windows/wine_session.sh); everything started is ended
+by its process id, the Wine server with every program of the prefix.
 Screenshots of the windows are left in SCREENS.
 
   converts_under_wine.py WINE-SH SCREENS BUILD-DIR DEPLOY-LIST
@@ -119,12 +120,16 @@ def main():
         openbox = subprocess.Popen(["openbox", "--sm-disable"], env=s.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         s.helpers.append(openbox)
-        # wine.sh makes the prefix in the folder it is given.
+        # wine.sh runs the program in the Wine session of the folder it is
+        # given.
         folder = os.path.join(s.home.name, "wine")
-        prefix = os.path.join(folder, "build")
+        wine_session = [os.path.join(here, "wine_session.sh"), "start",
+                        os.path.join(folder, "session"), s.display]
         try:
+            subprocess.run(wine_session, env=s.env, check=True, stdout=subprocess.DEVNULL,
+                           timeout=180)
             app = s.start_program(folder, dll_path, program)
-            # A new prefix takes Wine a while to make.
+            # On a busy machine Wine takes a while to show it.
             start = s.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"],
                                   timeout=120.0)
             time.sleep(1.0)
@@ -194,8 +199,7 @@ def main():
         finally:
             if s.app is not None:
                 end_process(s.app)
-            subprocess.run(["wineserver", "-k"], env=dict(s.env, WINEPREFIX=prefix),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30,
+            subprocess.run([wine_session[0], "end", wine_session[2]], env=s.env, timeout=60,
                            check=False)
     return 0
 
