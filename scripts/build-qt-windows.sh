@@ -10,28 +10,95 @@
 # Core, Gui, Widgets, Test and Svg; no network, SQL, D-Bus, XML or OpenGL.
 #
 # The result is kept outside the clone, in
-#   ${ARITHMISI_CACHE:-$HOME/.cache/arithmisi}/qt-windows-<versions>-<key>
-# where the key is a hash of this script and the toolchain file, so that a
-# later run (a clean clone on the same machine, too) finds it and builds
-# nothing. QT_BUILD_JOBS sets the parallel jobs (default: every processor).
+#   ${ARITHMISI_CACHE:-$HOME/.cache/arithmisi}/qt-windows-<version>-<key>
+# where the key is a hash of what decides what is built: the pinned source
+# packages (their Debian revisions too), our own patches, the configure
+# flags, the toolchain file's settings and the versions of the compilers and
+# of CMake. A later run (a clean clone on the same machine, too) finds it and
+# builds nothing; an edit of a comment here changes nothing, a flag does.
+# QT_BUILD_JOBS sets the parallel jobs (default: every processor).
 #
 #   scripts/build-qt-windows.sh            build if missing, print the folder
 #   scripts/build-qt-windows.sh --print    print the folder only
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# The source packages, pinned. Bumping one of them is a new cache entry.
+# The source packages, pinned.
 release=trixie
 qtbase_version=6.8.2+dfsg-9+deb13u2
 qtsvg_version=6.8.2-3
 mingw_headers_version=12.0.0-5
+# Our patches, applied after Debian's to qtbase.
+patches=("$here"/packaging/windows/qt-patches/*.patch)
+
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_xml=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF)
+# The host tools: Core and the tools only (uic and the other tools of Gui
+# and Widgets are built and installed without those libraries).
+host_flags=(-DFEATURE_gui=OFF -DFEATURE_widgets=OFF -DFEATURE_testlib=OFF -DFEATURE_icu=OFF
+    -DFEATURE_glib=OFF)
+# Debian's source has no wintab (tablet input); GCC 12 for MinGW-w64 fails
+# (an internal error in its unwind tables) on the control-flow protection
+# and the stack-clash protection Qt 6.8 asks for, and its C run-time has no
+# stack protector of its own (it would need GCC's libssp); no JPEG is read.
+windows_flags=(-DFEATURE_testlib=ON
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF -DFEATURE_icu=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_intelcet=OFF
+    -DFEATURE_stack_clash_protection=OFF -DFEATURE_stack_protector=OFF)
+svg_flags=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
 
 toolchain="$here/cmake/windows-mingw.cmake"
-key="$(cat "${BASH_SOURCE[0]}" "$toolchain" | sha256sum | cut -c1-12)"
 cache="${ARITHMISI_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/arithmisi}"
 upstream="${qtbase_version%%+*}"
-prefix="$cache/qt-windows-$upstream-$key"
 
+# The first line of a tool's --version, or "none" where it is not installed.
+version_of() { { "$1" --version 2>/dev/null || echo none; } | head -n1; }
+
+# What the host tools are built from and with.
+host_inputs() {
+    printf '%s\n' "qt6-base $qtbase_version" "${common[@]}" "${host_flags[@]}"
+    version_of g++
+    version_of cmake
+}
+
+# What Qt for Windows is built from and with: the host tools' inputs, the
+# other sources, our patches, the flags and the toolchain file less its
+# comments.
+key_inputs() {
+    host_inputs
+    printf '%s\n' "qt6-svg $qtsvg_version" "mingw-w64-common $mingw_headers_version" \
+        "${windows_flags[@]}" "${svg_flags[@]}"
+    local patch
+    for patch in "${patches[@]}"; do
+        [[ -f "$patch" ]] && { basename "$patch"; sha256sum <"$patch"; }
+    done
+    grep -Ev '^\s*(#|$)' "$toolchain"
+    version_of x86_64-w64-mingw32-g++-posix
+}
+
+if [[ "${1:-}" != "--print" ]]; then
+    # The Debian packages the Windows build, its tests and its packages need.
+    mapfile -t wanted < <(grep -Ev '^\s*(#|$)' "$here/packaging/windows-packages.txt")
+    missing=()
+    for p in "${wanted[@]}"; do
+        [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" == "install ok installed" ]] ||
+            missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        sudo=()
+        [[ "$(id -u)" -eq 0 ]] || sudo=(sudo)
+        echo "Installing: ${missing[*]}" >&2
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends \
+            -o DPkg::Lock::Timeout=900 "${missing[@]}" >&2
+    fi
+fi
+
+key="$(key_inputs | sha256sum | cut -c1-12)"
+prefix="$cache/qt-windows-$upstream-$key"
 if [[ "${1:-}" == "--print" ]]; then
     echo "$prefix"
     exit 0
@@ -39,21 +106,6 @@ fi
 if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
     exit 0
-fi
-
-# The Debian packages the Windows build, its tests and its packages need.
-mapfile -t wanted < <(grep -Ev '^\s*(#|$)' "$here/packaging/windows-packages.txt")
-missing=()
-for p in "${wanted[@]}"; do
-    [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)" == "install ok installed" ]] ||
-        missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=()
-    [[ "$(id -u)" -eq 0 ]] || sudo=(sudo)
-    echo "Installing: ${missing[*]}" >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends \
-        -o DPkg::Lock::Timeout=900 "${missing[@]}" >&2
 fi
 
 mkdir -p "$cache"
@@ -118,19 +170,15 @@ apt-get "${apt_opts[@]}" update >&2
 qtbase_src="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)"
 qtsvg_src="$(find "$work" -maxdepth 1 -type d -name 'qt6-svg-*' | head -1)"
 [[ -d "$qtbase_src" && -d "$qtsvg_src" ]] || { echo "sources not unpacked" >&2; exit 1; }
+for patch in "${patches[@]}"; do
+    [[ -f "$patch" ]] || continue
+    log "applying $(basename "$patch")"
+    patch -d "$qtbase_src" -p1 --fuzz=0 --quiet <"$patch"
+done
 
-common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    -DQT_BUILD_BENCHMARKS=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_xml=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF)
-
-# The host tools: Core and the tools only (uic and the other tools of Gui
-# and Widgets are built and installed without those libraries). They are
-# kept on their own, keyed on the source and these flags, so that a change
-# to the Windows build alone does not build them again.
-host_flags=(-DFEATURE_gui=OFF -DFEATURE_widgets=OFF -DFEATURE_testlib=OFF -DFEATURE_icu=OFF
-    -DFEATURE_glib=OFF)
-host_key="$(printf '%s\n' "$qtbase_version" "${common[@]}" "${host_flags[@]}" | sha256sum | cut -c1-12)"
+# The host tools are kept on their own, keyed on their own inputs, so that a
+# change to the Windows build alone does not build them again.
+host_key="$(host_inputs | sha256sum | cut -c1-12)"
 host="$cache/qt-host-$upstream-$host_key"
 if [[ ! -f "$host/.complete" ]]; then
     log "host tools ($jobs jobs)"
@@ -153,26 +201,16 @@ mkdir -p "$fixes"
 dpkg-deb -x "$work"/mingw-w64-common_*.deb "$work/mingw-headers"
 cp "$work"/mingw-headers/usr/share/mingw-w64/include/uiautomation*.h "$fixes/"
 
-# Debian's source has no wintab (tablet input); GCC 12 for MinGW-w64 fails
-# (an internal error in its unwind tables) on the control-flow protection
-# and the stack-clash protection Qt 6.8 asks for, and its C run-time has no
-# stack protector of its own (it would need GCC's libssp); no JPEG is read.
 log "Qt for Windows: qtbase ($jobs jobs)"
-cmake -S "$qtbase_src" -B "$work/windows-build" "${common[@]}" \
+cmake -S "$qtbase_src" -B "$work/windows-build" "${common[@]}" "${windows_flags[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH="$host" -DCMAKE_CXX_FLAGS="-isystem $fixes" \
-    -DCMAKE_INSTALL_PREFIX="$prefix/windows" -DFEATURE_testlib=ON \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF \
-    -DFEATURE_system_jpeg=OFF -DFEATURE_icu=OFF \
-    -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_intelcet=OFF \
-    -DFEATURE_stack_clash_protection=OFF -DFEATURE_stack_protector=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix/windows" \
     >"$work/windows-configure.log"
 cmake --build "$work/windows-build" -j "$jobs" >"$work/windows-build.log"
 cmake --install "$work/windows-build" >/dev/null
 
 log "Qt for Windows: qtsvg"
-"$prefix/windows/bin/qt-cmake" -S "$qtsvg_src" -B "$work/svg-build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+"$prefix/windows/bin/qt-cmake" -S "$qtsvg_src" -B "$work/svg-build" "${svg_flags[@]}" \
     >"$work/svg-configure.log"
 cmake --build "$work/svg-build" -j "$jobs" >"$work/svg-build.log"
 cmake --install "$work/svg-build" >/dev/null

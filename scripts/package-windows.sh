@@ -9,8 +9,15 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
-scripts/build-qt-windows.sh >/dev/null
-cmake --preset windows >/dev/null
+qt="$(scripts/build-qt-windows.sh)"
+# A build made against another Qt for Windows (its cache key has changed)
+# is configured afresh.
+fresh=()
+if [[ -f build/windows/CMakeCache.txt ]] &&
+    ! grep -qxF "ARITHMISI_WINDOWS_QT:PATH=$qt" build/windows/CMakeCache.txt; then
+    fresh=(--fresh)
+fi
+cmake --preset windows "${fresh[@]}" >/dev/null
 cmake --build --preset windows -j "${JOBS:-8}"
 
 build="$here/build/windows"
