@@ -4,8 +4,8 @@ every method every object offers (as the program introspects itself) called
 with its arguments missing and of the wrong types, every interface asked
 for all its properties, properties asked for without their arguments; then
 a table of calls whose answers an assistive technology relies on, on the
-main screen's entry and on a locked box; then a window unloaded from
-outside while a menu and a message box of it wait. After every call the
+main screen's entry and on a locked and a dimmed box; then a window
+unloaded from outside while a menu and a message box of it wait. After every call the
 program must have answered and still run.
 
     hostile_clients.py PATH-TO-PROGRAM
@@ -453,6 +453,24 @@ def open_first_method(program, client):
     return client.control("Form1", "Text1")
 
 
+def dimmed_box(client):
+    """A dimmed box takes nothing from outside either, and says so: the
+    complement screen dims its two's complement when the sum carries out of
+    the top digit (an entry of zeros)."""
+    client.value(client.control("sarvon", "Text1"), EDITABLE, "SetTextContents", "s", ["0"])
+    client.press("sarvon", "Command4")
+    client.window("sarvon3")
+    dimmed = client.control("sarvon3", "Text2")
+    check(int(Atspi.StateType.ENABLED) not in states(client, dimmed),
+          "the carried-out two's complement is not dimmed")
+    before = text_of(client, dimmed)
+    for member, sig, args in [("SetTextContents", "s", ["1"]), ("InsertText", "isi", [0, "1", 1]),
+                              ("DeleteText", "ii", [0, 5])]:
+        answer = client.value(dimmed, EDITABLE, member, sig, args)
+        check(answer == (False,), f"{member} on a dimmed box answered {answer}")
+    check(text_of(client, dimmed) == before, f"a dimmed box changed from {before!r}")
+
+
 def main():
     argv = sys.argv[1:]
     places.set_program(argv[0])
@@ -469,6 +487,7 @@ def main():
         locked = open_first_method(program, client)
         semantic_cases(client, entry, locked)
         states_caret_and_table(client, entry, locked)
+        dimmed_box(client)
         client.value(entry, EDITABLE, "SetTextContents", "s", [""])
         unloaded_under_a_menu_and_a_message_box(program, client)
         client.alive("the end")
