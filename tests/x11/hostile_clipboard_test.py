@@ -59,7 +59,7 @@ def owns_clipboard(session):
 def one_case(session, app, main, owner_path, kind, presses, expected, limit):
     owner = subprocess.Popen([owner_path, kind], env=session.env, stdout=subprocess.PIPE,
                              text=True)
-    sent = 0
+    sent = asked = 0
     try:
         if owner.stdout.readline().strip() != "ready":
             raise Failure(f"{kind}: the owner did not start")
@@ -87,9 +87,11 @@ def one_case(session, app, main, owner_path, kind, presses, expected, limit):
         for line in owner.stdout.read().splitlines():
             if line.startswith("sent "):
                 sent = int(line.split()[1])
+            elif line.startswith("asked "):
+                asked = int(line.split()[1])
     held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
                           capture_output=True, timeout=30, check=True).stdout.decode()
-    return held, took, peak, sent
+    return held, took, peak, sent, asked
 
 
 def main():
@@ -108,8 +110,8 @@ def main():
         start.click(places.START_BUTTON)
         main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
         for kind, presses, expected, limit in CASES:
-            held, took, peak, sent = one_case(s, app, main, args.owner, kind, presses, expected,
-                                              limit)
+            held, took, peak, sent, asked = one_case(s, app, main, args.owner, kind, presses,
+                                                     expected, limit)
             print(f"{kind:12} x{presses}: answered again after {took:.1f} s, memory up "
                   f"{peak / 1024:.1f} MiB, the entry holds {len(held)} characters "
                   f"{held[:12]!r}", flush=True)
@@ -118,6 +120,11 @@ def main():
             if expected is None and not (held.startswith("0") and len(held) == ROOM and
                                          not held[1:].strip("\ufffd")):
                 failures.append(f"{kind}: the entry holds {len(held)} characters {held[:12]!r}")
+            if kind == "silent" and asked != 1:
+                # One paste reached it (the presses while it was asked go
+                # unheard), and an owner that did not answer is asked no
+                # more, in no other form either.
+                failures.append(f"{kind}: asked {asked} times for {presses} presses")
             if kind == "astral":
                 # Four bytes for each pair of units the room takes, and the
                 # pieces that held the last of them (one asked for after).

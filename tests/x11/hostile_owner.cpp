@@ -2,7 +2,8 @@
 //
 //   hostile_owner KIND [TEXT]
 //
-//   silent        owns the clipboard and never answers a request
+//   silent        owns the clipboard and never answers a request, and says
+//                 "asked N" after each with the requests of pastes so far
 //   slow          answers TEXT as UTF8_STRING after seven seconds
 //   nul           answers TEXT followed by a NUL, as UTF8_STRING
 //   mime          offers TEXT only as text/plain;charset=utf-8
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     while (astral.size() < 16383 + 4)
         astral += "\xF0\x9F\x98\x80";
     std::size_t sent = 0;
+    std::size_t asked = 0;
     bool first = true;
     while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
         const int type = e->response_type & 0x7F;
@@ -98,7 +100,13 @@ int main(int argc, char** argv) {
             const auto req = *reinterpret_cast<xcb_selection_request_event_t*>(e);
             const xcb_atom_t into = req.property ? req.property : req.target;
             if (kind == "silent") {
-                // Never a word.
+                // Never a word to the requestor. A request at the current
+                // time is xclip's, which the test asks whether the program
+                // has the clipboard back; a paste asks at a time of its own.
+                if (req.time != XCB_CURRENT_TIME) {
+                    std::printf("asked %zu\n", ++asked);
+                    std::fflush(stdout);
+                }
             } else if (kind == "both" && (req.target == utf8 || req.target == XCB_ATOM_STRING)) {
                 put(req.requestor, into, req.target, req.target == utf8 ? text : "0000");
                 notify(req, into);
