@@ -3,8 +3,9 @@ main entry: one that never answers (pressed five times), one that answers
 too late, one whose text ends in NUL, one that offers only the MIME form,
 one that offers UTF-8 and Latin-1 differently, one that sends bytes that
 make no character without end (in pieces, and in one property of 12 MB),
-one that stalls after its first piece, one that sends characters of four
-bytes without end in pieces that cut them in two. For each, what the entry
+one that stalls after its first piece, one that ends its pieces with a NUL,
+one that sends characters of four bytes without end in pieces that cut them
+in two. For each, what the entry
 holds afterwards (copied back out through the clipboard), how long the
 program took to answer again (less the time other programs held the
 processor it waited for), and how far its memory rose.
@@ -36,6 +37,7 @@ CASES = [
     ("mime", 1, "01011", 3),
     ("both", 1, "01011", 3),  # UTF-8 before Latin-1
     ("stall", 1, "01011", 8),
+    ("incr", 1, "01011", 3),  # its NUL goes, as in one property
     ("continuation", 1, None, 8),
     ("property", 1, None, 8),
     # four bytes a character: as many as the room takes after the "0", none

@@ -11,6 +11,7 @@
 //   continuation  sends bytes 0x80 in pieces (INCR) for as long as asked
 //   property      sends 12 MB of bytes 0x80 in one property
 //   stall         sends TEXT as the first piece (INCR), then nothing more
+//   incr          sends TEXT and then a NUL in pieces (INCR), and ends
 //   astral        sends U+1F600 (four bytes of UTF-8) in pieces (INCR) for as
 //                 long as asked, each piece cutting a character in two, and
 //                 says "sent N" after each with the bytes sent so far
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
         astral += "\xF0\x9F\x98\x80";
     std::size_t sent = 0;
     std::size_t asked = 0;
+    int pieces = 0;
     bool first = true;
     while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
         const int type = e->response_type & 0x7F;
@@ -147,6 +149,12 @@ int main(int argc, char** argv) {
                     sent += piece.size();
                     std::printf("sent %zu\n", sent);
                     std::fflush(stdout);
+                } else if (kind == "incr") {
+                    // TEXT, a NUL, and the empty piece that ends it.
+                    if (pieces < 3)
+                        put(requestor, property, utf8,
+                            pieces == 0 ? text : std::string(pieces == 1 ? 1 : 0, '\0'));
+                    ++pieces;
                 } else if (first) {
                     put(requestor, property, utf8, text);
                 }
