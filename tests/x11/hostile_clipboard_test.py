@@ -8,7 +8,8 @@ one that sends characters of four bytes without end in pieces that cut them
 in two. For each, what the entry
 holds afterwards (copied back out through the clipboard), how long the
 program took to answer again (less the time other programs held the
-processor it waited for), and how far its memory rose.
+processor it waited for), and how far its memory rose. Then a middle click
+with the primary selection and the clipboard held by two other programs.
 
   hostile_clipboard_test.py PROGRAM OWNER [--sanitized]
 """
@@ -17,6 +18,7 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -141,6 +143,30 @@ def main():
                 failures.append(f"{kind}: memory rose {peak / 1024:.0f} MiB")
             if app.poll() is not None:
                 raise Failure(f"{kind}: the program ended ({app.returncode})")
+        # A middle click pastes the primary selection, not the clipboard,
+        # each held by another program.
+        main.click(places.MAIN_ENTRY)
+        s.xdotool("key", "ctrl+a", "BackSpace")
+        with tempfile.TemporaryDirectory() as folder:
+            helpers = []
+            for selection, text in [("primary", "1011"), ("clipboard", "0000")]:
+                path = os.path.join(folder, selection)
+                with open(path, "w") as f:
+                    f.write(text)
+                helpers.append(s.serve_clipboard(path, selection))
+            main.click(places.MAIN_ENTRY, button=2)
+            wait_idle(app.pid)
+            for helper in helpers:
+                s.stop_helper(helper)
+        began = time.monotonic()
+        while not owns_clipboard(s) and time.monotonic() - began < 30:
+            s.xdotool("key", "ctrl+a", "ctrl+c")
+            time.sleep(0.3)
+        held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=s.env,
+                              capture_output=True, timeout=30, check=True).stdout.decode()
+        print(f"middle click: the entry holds {held!r}", flush=True)
+        if held != "1011":
+            failures.append(f"middle click: the entry holds {held!r}, not the primary selection")
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
