@@ -147,6 +147,9 @@ def main():
         # each held by another program.
         main.click(places.MAIN_ENTRY)
         s.xdotool("key", "ctrl+a", "BackSpace")
+        # Emptied, and done with the selection it made, before the others
+        # take theirs.
+        wait_idle(app.pid)
         with tempfile.TemporaryDirectory() as folder:
             helpers = []
             for selection, text in [("primary", "1011"), ("clipboard", "0000")]:
