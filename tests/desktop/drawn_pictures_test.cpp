@@ -6,6 +6,7 @@
 // A button's drawing is compared with a plain bevel of the same size drawn
 // beside it: what differs is the button's content. Rows of content separated
 // by empty rows are its blocks, the picture first and the caption under it.
+#include "tests/support/contrast.h"
 #include "tests/support/gui_fixture.h"
 
 #include "forms/button.h"
@@ -126,21 +127,7 @@ std::optional<Seen> look(forms::Button* button, Bevel& bevel, bool down, bool en
     return seen;
 }
 
-// The relative luminance of a colour, and the contrast ratio of two, from 1
-// (none) to 21 (black on white).
-double luminance(QRgb rgb) {
-    const auto channel = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing_support::contrast;
 
 // The caption as drawn: its blocks under the picture, the mean colour of its
 // ink and the contrast of its darkest ink with the bevel under it.

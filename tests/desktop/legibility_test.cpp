@@ -9,6 +9,7 @@
 #include "forms/button.h"
 #include "forms/window.h"
 #include "screens/sarvon.h"
+#include "tests/support/contrast.h"
 #include "tests/support/gui_fixture.h"
 #include "tests/support/prompts.h"
 
@@ -29,27 +30,7 @@ using testing_support::ProgramUnderTest;
 
 namespace {
 
-double luminance(QRgb rgb) {
-    // The linear light of each of the 256 channel values, worked out once.
-    static const std::array<double, 256> linear = [] {
-        std::array<double, 256> table{};
-        for (int value = 0; value < 256; ++value) {
-            const double c = value / 255.0;
-            table[value] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return table;
-    }();
-    const auto channel = [](int value) { return linear[static_cast<std::size_t>(value)]; };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-           0.0722 * channel(qBlue(rgb));
-}
-
-// The contrast ratio of two colours, from 1 (none) to 21 (black on white).
-double contrast(QRgb a, QRgb b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing_support::contrast;
 
 // The colour most pixels of `area` have: what the control is drawn on.
 // Where two colours are as common, the lower value.
