@@ -60,7 +60,7 @@ def owns_clipboard(session):
     return "TIMESTAMP" in out.split()
 
 
-def one_case(session, app, main, owner_path, kind, presses, expected, limit):
+def one_case(session, app, main, owner_path, kind, presses, expected, limit, patience):
     owner = subprocess.Popen([owner_path, kind], env=session.env, stdout=subprocess.PIPE,
                              text=True)
     sent = asked = 0
@@ -78,7 +78,7 @@ def one_case(session, app, main, owner_path, kind, presses, expected, limit):
         # Asked to copy the entry back until it does: what is pressed while
         # it waits for the owner goes unheard.
         while not owns_clipboard(session):
-            if time.monotonic() - began > 60:
+            if time.monotonic() - began > patience:
                 raise Failure(f"{kind}: the program never answered again")
             session.xdotool("key", "ctrl+a", "ctrl+c")
             time.sleep(0.3)
@@ -114,8 +114,11 @@ def main():
         start.click(places.START_BUTTON)
         main = s.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
         for kind, presses, expected, limit in CASES:
+            # A wall-clock bound on a hang only: a sanitized program beside
+            # the rest of the suite on two cores can take a minute; the limit
+            # checked below is on the time it really had the processor for.
             held, took, peak, sent, asked = one_case(s, app, main, args.owner, kind, presses,
-                                                     expected, limit)
+                                                     expected, limit, 60 * slowdown)
             print(f"{kind:12} x{presses}: answered again after {took:.1f} s, memory up "
                   f"{peak / 1024:.1f} MiB, the entry holds {len(held)} characters "
                   f"{held[:12]!r}", flush=True)
