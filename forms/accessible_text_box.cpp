@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -167,11 +168,15 @@ public:
         for (int i = 0; i < layout_.lineCount(); ++i)
             order.push_back(rightToLeft ? layout_.lineCount() - 1 - i : i);
         lefts_.assign(std::size_t(layout_.lineCount()), 0);
+        widths_.assign(std::size_t(layout_.lineCount()), 0);
+        glyphsFrom_.assign(std::size_t(layout_.lineCount()), 0);
         edges_.push_back(0);
         // A line's width is where its edge at a cut stands (a line's start
-        // from right to left, its end from left to right): Qt's own sum of
-        // a line's glyphs may be a fraction of a pixel off the places it
-        // gives, which would add up over many lines.
+        // from right to left, its end from left to right): Qt's own width of
+        // a line that does not end in spaces adds the part of its last glyph
+        // that stands out past the glyph's advance (a pixel for an Arabic
+        // ain or lam), which is no part of where the next line begins and
+        // would add up over many lines.
         const int last = layout_.lineCount() - 1;
         for (const int k : order) {
             const QTextLine line = layout_.lineAt(k);
@@ -181,6 +186,8 @@ public:
             else if (!rightToLeft && k < last)
                 width = line.cursorToX(line.textStart() + line.textLength());
             lefts_[std::size_t(k)] = edges_.back();
+            widths_[std::size_t(k)] = width;
+            glyphsFrom_[std::size_t(k)] = rightToLeft ? trailingSpaces(line) : 0;
             byEdge_.push_back(k);
             edges_.push_back(edges_.back() + width);
         }
@@ -204,10 +211,73 @@ public:
     int indexAt(qreal x) const {
         if (byEdge_.empty())
             return 0;
-        const auto after = std::upper_bound(edges_.begin() + 1, edges_.end() - 1, x);
-        const int k = byEdge_[std::size_t(after - edges_.begin()) - 1];
+        const int k = lineAtX(x);
         return layout_.lineAt(k).xToCursor(x - lefts_[std::size_t(k)],
                                            QTextLine::CursorOnCharacter);
+    }
+    // Where the character at the UTF-16 index is drawn, from its left to its
+    // right, from the text's start: where its glyphs are, with the marks on
+    // it. The edges of the caret before and after it are not its place: where
+    // directions meet, the caret's place belongs to the run it comes from,
+    // and stands at the other end of the run the character is in.
+    std::pair<qreal, qreal> place(int index) const {
+        const int k = lineOf(index);
+        if (k < 0)
+            return {0, 0};
+        const int start = clusterStart(k, index);
+        return span(k, start, clusterEnd(k, start));
+    }
+    // Where the characters from `from` to `to` are drawn: from the left of
+    // the leftmost to the right of the rightmost.
+    std::pair<qreal, qreal> place(int from, int to) const {
+        if (from >= to)
+            return {x(from), x(from)};
+        std::pair<qreal, qreal> all = place(from);
+        const auto add = [&all](std::pair<qreal, qreal> p) {
+            all = {std::min(all.first, p.first), std::max(all.second, p.second)};
+        };
+        add(place(to - 1));
+        const int first = lineOf(from);
+        const int last = lineOf(to - 1);
+        for (int k = first; k <= last; ++k) {
+            const QTextLine line = layout_.lineAt(k);
+            const int lineEnd = line.textStart() + line.textLength();
+            const int start = clusterStart(k, std::max(from, line.textStart()));
+            int end = std::min(to, lineEnd);
+            if (end < lineEnd && !layout_.isValidCursorPosition(end))
+                end = clusterEnd(k, end);
+            if (start == line.textStart() && end == lineEnd)
+                add({lefts_[std::size_t(k)], lefts_[std::size_t(k)] + widths_[std::size_t(k)]});
+            else
+                add(span(k, start, end));
+        }
+        return all;
+    }
+    // The UTF-16 index of the first unit of the character drawn at x from
+    // the text's start; -1 for none.
+    int characterAt(qreal x) const {
+        if (byEdge_.empty() || x < 0 || x >= width())
+            return -1;
+        const int k = lineAtX(x);
+        const QTextLine line = layout_.lineAt(k);
+        const auto holds = [&](int c) {
+            if (c < line.textStart() || c >= line.textStart() + line.textLength())
+                return false;
+            const auto [left, right] = place(c);
+            return x >= left && x < right;
+        };
+        // Qt finds the character, or one beside it in the order of reading;
+        // else it is looked for among those near it.
+        const int found = line.xToCursor(x - lefts_[std::size_t(k)], QTextLine::CursorOnCharacter);
+        for (const int c : {found, found - 1, found + 1})
+            if (holds(c))
+                return clusterStart(k, c);
+        const int end = std::min(line.textStart() + line.textLength(), found + kPiece);
+        for (int c = clusterStart(k, std::max(line.textStart(), found - kPiece)); c < end;
+             c = clusterEnd(k, c))
+            if (holds(c))
+                return c;
+        return -1;
     }
     qreal width() const { return edges_.back(); }
     int units() const { return int(layout_.text().size()); }
@@ -255,10 +325,74 @@ private:
         const auto after = std::upper_bound(firsts_.begin(), firsts_.end(), index);
         return int(after - firsts_.begin()) - 1;
     }
+    // The line that x from the text's start falls in, the nearest at either end.
+    int lineAtX(qreal x) const {
+        const auto after = std::upper_bound(edges_.begin() + 1, edges_.end() - 1, x);
+        return byEdge_[std::size_t(after - edges_.begin()) - 1];
+    }
+    // The first UTF-16 index of the cluster (a character with the marks on
+    // it) that the index is in, on line k: no line is cut inside one.
+    int clusterStart(int k, int index) const {
+        const int first = layout_.lineAt(k).textStart();
+        while (index > first && !layout_.isValidCursorPosition(index))
+            --index;
+        return index;
+    }
+    // The UTF-16 index after the cluster that begins at `start` on line k.
+    int clusterEnd(int k, int start) const {
+        const QTextLine line = layout_.lineAt(k);
+        const int end = line.textStart() + line.textLength();
+        int index = start + 1;
+        while (index < end && !layout_.isValidCursorPosition(index))
+            ++index;
+        return index;
+    }
+    // Where the glyphs of the whole clusters from `from` to `to` on line k
+    // stand, from the text's start: the selection Qt paints over them. A
+    // ligature cut between its characters is shared out as the caret shares
+    // it, within the one run it is in.
+    std::pair<qreal, qreal> span(int k, int from, int to) const {
+        const QTextLine line = layout_.lineAt(k);
+        qreal left = std::numeric_limits<qreal>::max();
+        qreal right = std::numeric_limits<qreal>::lowest();
+        bool split = false;
+        for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
+            left = std::min(left, run.boundingRect().left());
+            right = std::max(right, run.boundingRect().right());
+            split = split || run.flags().testFlag(QGlyphRun::SplitLigature);
+        }
+        qreal shift = lefts_[std::size_t(k)];
+        if (split || left > right) {
+            const qreal a = line.cursorToX(from);
+            const qreal b = line.cursorToX(to);
+            left = std::min(a, b);
+            right = std::max(a, b);
+        } else {
+            shift += glyphsFrom_[std::size_t(k)];
+        }
+        return {shift + left, shift + right};
+    }
+    // The width of the spaces a right-to-left line ends in, where Qt sets
+    // them apart from its glyphs: they stand at the line's left, and its
+    // glyphs are drawn from its left edge as if they were not there.
+    qreal trailingSpaces(const QTextLine& line) const {
+        const QString& text = layout_.text();
+        const int end = line.textStart() + line.textLength();
+        int spaces = end;
+        while (spaces > line.textStart() && text.at(spaces - 1).isSpace() &&
+               text.at(spaces - 1).decompositionTag() != QChar::NoBreak)
+            --spaces;
+        if (spaces == end || !line.glyphRuns(end - 1, 1).isEmpty())
+            return 0;
+        return line.cursorToX(spaces);
+    }
 
     QTextLayout layout_;
-    std::vector<int> firsts_;  // each line's first UTF-16 index
-    std::vector<qreal> lefts_; // each line's left edge from the text's left
+    std::vector<int> firsts_;   // each line's first UTF-16 index
+    std::vector<qreal> lefts_;  // each line's left edge from the text's left
+    std::vector<qreal> widths_; // and its width
+    // where Qt's glyphs of each line begin, from the line's left edge
+    std::vector<qreal> glyphsFrom_;
     std::vector<int> byEdge_;  // the lines from the left
     std::vector<qreal> edges_; // their left edges, then the right end
 };
@@ -312,22 +446,12 @@ public:
     // The x in the box of the edge before the UTF-16 index.
     qreal x(int index) const { return shift_ + layout_.x(index); }
     // The UTF-16 index of the character drawn at x in the box; -1 for none.
-    int characterAt(int x) const {
-        const qreal along = x - shift_;
-        if (along < 0 || along >= layout_.width())
-            return -1;
-        // The edge Qt finds is before the character in the order of
-        // reading, which from right to left is the one after it on screen.
-        const int found = layout_.indexAt(along);
-        for (const int c : {found, found - 1}) {
-            if (c < 0 || c >= layout_.units())
-                continue;
-            const qreal a = layout_.x(c);
-            const qreal b = layout_.x(c + 1);
-            if (along >= std::min(a, b) && along < std::max(a, b))
-                return c;
-        }
-        return found;
+    int characterAt(int x) const { return layout_.characterAt(x - shift_); }
+    // Where the characters from the UTF-16 index `from` to `to` are drawn in
+    // the box, from left to right.
+    std::pair<qreal, qreal> place(int from, int to) const {
+        const auto [left, right] = layout_.place(from, to);
+        return {shift_ + left, shift_ + right};
     }
     // The UTF-16 index of the edge nearest to x, within the text.
     int edgeAt(qreal x) const { return layout_.indexAt(x - shift_); }
@@ -498,12 +622,11 @@ public:
         if (startOffset == endOffset)
             return {};
         const DrawnText drawn(textBox(), a);
-        const qreal from = drawn.x(c.toIndex(startOffset));
-        const qreal to = drawn.x(c.toIndex(endOffset));
+        const auto [from, to] = drawn.place(c.toIndex(startOffset), c.toIndex(endOffset));
         const QRect area = textArea();
         // Rounded at its edges, so that ranges side by side meet.
-        const int left = qRound(std::min(from, to));
-        const QRect local(left, area.top(), qRound(std::max(from, to)) - left, area.height());
+        const int left = qRound(from);
+        const QRect local(left, area.top(), qRound(to) - left, area.height());
         return QRect(box()->mapToGlobal(local.topLeft()), local.size());
     }
     // The characters drawn in an area of the screen.

@@ -20,6 +20,7 @@
 #include <QAccessibleTextInterface>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -504,12 +505,27 @@ private slots:
         QCOMPARE(iface->offsetAtPoint(onScreen.topLeft() - QPoint(5, 5)), -1);
     }
 
-    // A long text of both directions is placed, character by character, as
-    // the one line the box draws: against the text laid out whole in the
-    // box's font, the same places up to a shift, at every character.
+    // A text of both directions is placed, character by character, as the
+    // one line the box draws: against the text laid out whole in the box's
+    // font, each character (with the marks on it) where Qt draws its glyphs,
+    // up to a shift; and the character found at the middle of its place is
+    // that character. Where directions meet, the caret's place before a
+    // character stands at the other run's edge, not at the character's.
     void aTextOfBothDirectionsIsPlacedAsOneLine_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("family"); // empty: the box's own
+        QTest::newRow("Greek, then Hebrew")
+            << QStringLiteral(u"\u0391\u03A5\u03A4\u039F \u05E9\u05DC\u05D5\u05DD \u0395")
+            << QString();
+        QTest::newRow("Greek, then Hebrew, two spaces between")
+            << QStringLiteral(u"\u0391\u03A5  \u05E9\u05DC\u05D5  \u0395\u0393") << QString();
+        QTest::newRow("Hebrew, then digits and a full stop")
+            << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD 1011 \u05D0\u05D1 0101.") << QString();
+        QTest::newRow("Latin, then Arabic, then its digits")
+            << QStringLiteral(u"AB \u0645\u0631\u062D\u0628\u0627 \u0661\u0662 CD") << QString();
+        QTest::newRow("Arabic, then Latin")
+            << QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 ABC \u0633\u0644\u0645")
+            << QString();
         QTest::newRow("Greek with Hebrew words")
             << QStringLiteral(u"\u0391\u03A5\u03A4\u039F \u05E9\u05DC\u05D5\u05DD "
                               u"\u0395\u0393\u0399\u039D\u0395 12 ")
@@ -523,6 +539,9 @@ private slots:
         const QString longRuns = QStringLiteral(u"\u0391\u0392 \u05E9\u05DC\u05D5 ") +
                                  QString(300, QChar(0x05D0)) + QStringLiteral(u" 1011 ");
         QTest::newRow("Hebrew runs longer than a piece") << longRuns.repeated(3) << QString();
+        // Lines that end in a letter standing out past its advance: each
+        // line begins where the one before it ends, not past that letter.
+        QTest::newRow("Arabic ain, many pieces long") << QString(2000, QChar(0x0639)) << QString();
         // Marks, and DejaVu Sans, the last font to stand in.
         QTest::newRow("the same, with marks, in DejaVu Sans")
             << (QStringLiteral(u"\u0391\u0392 \u05E9\u05B8\u05C1\u05DC\u05D5\u05B9 ") +
@@ -568,23 +587,35 @@ private slots:
         QVERIFY(iface);
         int shift = 0;
         QStringList wrong;
+        int cluster = 0; // the first character of the cluster the last one is in
         for (int i = 0; i < iface->characterCount(); ++i) {
             const int from = int(iface->text(0, i).size());
-            const int to = int(iface->text(0, i + 1).size());
-            const qreal a = line.cursorToX(from);
-            const qreal b = line.cursorToX(to);
+            if (whole.isValidCursorPosition(from))
+                cluster = i;
+            // Where Qt draws the glyphs of the character's cluster: the
+            // selection it paints over them.
+            const int start = int(iface->text(0, cluster).size());
+            const int end = whole.nextCursorPosition(start);
+            qreal a = std::numeric_limits<qreal>::max();
+            qreal b = std::numeric_limits<qreal>::lowest();
+            for (const QGlyphRun& run : line.glyphRuns(start, end - start)) {
+                a = std::min(a, run.boundingRect().left());
+                b = std::max(b, run.boundingRect().right());
+            }
             const QRect place = iface->characterRect(i);
             if (i == 0)
-                shift = place.left() - qRound(std::min(a, b));
+                shift = place.left() - qRound(a);
             // Each edge is rounded, and so is the shift.
-            if (std::abs(place.left() - shift - std::min(a, b)) > 1.5 ||
-                std::abs(place.right() + 1 - shift - std::max(a, b)) > 1.5)
+            if (std::abs(place.left() - shift - a) > 1.5 ||
+                std::abs(place.right() + 1 - shift - b) > 1.5)
                 wrong << QStringLiteral("%1: %2 to %3, not %4 to %5")
                              .arg(i)
                              .arg(place.left() - shift)
                              .arg(place.right() + 1 - shift)
-                             .arg(std::min(a, b))
-                             .arg(std::max(a, b));
+                             .arg(a)
+                             .arg(b);
+            else if (const int found = iface->offsetAtPoint(place.center()); found != cluster)
+                wrong << QStringLiteral("%1: the middle of its place is %2's").arg(i).arg(found);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
     }

@@ -333,6 +333,19 @@ def semantic_cases(client, entry, locked):
     check([r[:3] for r in ranges[0]] == [(0, 4, "1011")],
           f"the ranges inside the text's own extents: {ranges}")
 
+    # Where writing directions meet, the character at the middle of each
+    # character's extents is that character.
+    for text in ["ΑΥΤΟ שלום ΕΓΙΝΕ", "שלום 1011 אב 0101.", "AB مرحبا ١٢ CD"]:
+        set_text(text)
+        wait_idle(pid, quiet_ms=300, timeout=60)
+        found = []
+        for offset in range(len(text)):
+            x, y, w, h = client.value(entry, TEXT, "GetCharacterExtents", "iu", [offset, 0])
+            found.append(client.value(entry, TEXT, "GetOffsetAtPoint", "iiu",
+                                      [x + w // 2, y + h // 2, 0])[0])
+        check(found == list(range(len(text))),
+              f"the characters at the middles of those of {text!r}: {found}")
+
     # A locked box takes nothing, and says so.
     before = text_of(client, locked)
     for member, sig, args in [("SetTextContents", "s", ["1"]), ("InsertText", "isi", [0, "1", 1]),
