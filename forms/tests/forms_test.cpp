@@ -8,6 +8,7 @@
 
 #include "forms/fonts.h"
 #include "forms/frame.h"
+#include "forms/label.h"
 #include "forms/placement.h"
 #include "forms/runtime.h"
 #include "forms/scale.h"
@@ -713,23 +714,34 @@ private slots:
     void aPlainButtonFitsItsCaptionOnOneLine_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<double>("widthShare"); // of the caption's width at the design's font
+        QTest::addColumn<double>("lines");      // the caption's room, in lines of the design's font
         QTest::addColumn<bool>("shrinks");
-        QTest::newRow("one word that fits") << QStringLiteral("OK") << 3.0 << false;
-        QTest::newRow("words that fit")
-            << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ") << 1.3 << false;
-        QTest::newRow("words too wide for one line")
-            << QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ") << 0.85 << true;
+        const QString words = QStringLiteral(u"ΜΕΤΑΤΡΟΠΗ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ");
+        QTest::newRow("one word that fits") << QStringLiteral("OK") << 3.0 << 3.0 << false;
+        QTest::newRow("words that fit") << words << 1.3 << 3.0 << false;
+        QTest::newRow("words too wide for one line") << words << 0.85 << 3.0 << true;
+        QTest::newRow("one word, too low for its line")
+            << QStringLiteral("OK") << 3.0 << 0.9 << true;
+        QTest::newRow("words wide enough, too low for their line") << words << 1.3 << 0.9 << true;
     }
     void aPlainButtonFitsItsCaptionOnOneLine() {
         QFETCH(QString, caption);
         QFETCH(double, widthShare);
+        QFETCH(double, lines);
         QFETCH(bool, shrinks);
         const QFont font = forms::designFont(9.75);
-        const int advance = QFontMetrics(font).horizontalAdvance(caption);
+        const QFontMetrics metrics(font);
+        const int advance = metrics.horizontalAdvance(caption);
         QWidget form;
         form.resize(800, 200);
         const double width = (advance * widthShare + 24) * forms::kTwipsPerPixel;
-        auto* button = new forms::Button(&form, "Command1", caption, {0, 0, width, 900}, font);
+        // What the style keeps around a plain button's label, top and bottom.
+        const int edges = [&] {
+            const forms::Button probe(&form, "Command1", caption, {0, 0, width, 900}, font);
+            return probe.height() - probe.captionRect().height();
+        }();
+        const double height = (edges + lines * metrics.height()) * forms::kTwipsPerPixel;
+        auto* button = new forms::Button(&form, "Command1", caption, {0, 0, width, height}, font);
         QVERIFY(!(button->textFlags() & Qt::TextWordWrap));
         QCOMPARE(button->font().pixelSize() < font.pixelSize(), shrinks);
 
@@ -757,6 +769,61 @@ private slots:
                                 .arg(area.width())
                                 .arg(area.height())));
         QVERIFY(ink.height() <= button->fontMetrics().height());
+    }
+
+    void aLabelKeepsOneWordOnOneLine_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("widthShare"); // of the caption's width at the design's font
+        QTest::addColumn<double>("room");       // its height, in lines of the design's font
+        QTest::addColumn<int>("lines");         // drawn
+        QTest::addColumn<bool>("shrinks");
+        const QString word = QStringLiteral(u"ΔΕΚΑΕΞΑΔΙΚΟΣ");
+        const QString words = QStringLiteral(u"Ο ΑΝΤΙΣΤΟΙΧΟΣ ΔΕΚΑΕΞΑΔΙΚΟΣ");
+        QTest::newRow("one word that fits") << word << 1.2 << 3.0 << 1 << false;
+        QTest::newRow("one word a little too wide") << word << 0.9 << 3.0 << 1 << true;
+        QTest::newRow("words too wide for one line") << words << 0.9 << 3.0 << 2 << false;
+        // A line may break inside these words, and two lines would fit
+        // at a size a little smaller, one line only smaller still.
+        QTest::newRow("one word with a hyphen, too wide, two lines just too low")
+            << QStringLiteral(u"ΔΥΑΔΙΚΟ-ΔΕΚΑΕΞΑΔΙΚΟ") << 0.82 << 1.9 << 1 << true;
+        QTest::newRow("one word with a slash, too wide, two lines just too low")
+            << QStringLiteral(u"ΔΥΑΔΙΚΟΣ/ΔΕΚΑΕΞΑΔΙΚΟΣ") << 0.82 << 1.9 << 1 << true;
+    }
+    void aLabelKeepsOneWordOnOneLine() {
+        QFETCH(QString, caption);
+        QFETCH(double, widthShare);
+        QFETCH(double, room);
+        QFETCH(int, lines);
+        QFETCH(bool, shrinks);
+        const QFont font = forms::designFont(9.75);
+        const QFontMetrics metrics(font);
+        QWidget form;
+        form.resize(800, 200);
+        const double width = metrics.horizontalAdvance(caption) * widthShare;
+        auto* label = new forms::Label(
+            &form, "Label1", caption,
+            {0, 0, width * forms::kTwipsPerPixel, room * metrics.height() * forms::kTwipsPerPixel},
+            font);
+        QCOMPARE(label->font().pixelSize() < font.pixelSize(), shrinks);
+
+        // The lines it is drawn on: the rows of pixels the caption changes.
+        const QImage drawn = label->grab().toImage();
+        label->setText(QString());
+        const QImage bare = label->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) != bare.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(label->captionRect().contains(ink),
+                 qPrintable(QStringLiteral("drawn %1 px wide in %2")
+                                .arg(ink.right() + 1)
+                                .arg(label->captionRect().width())));
+        const int line = label->fontMetrics().lineSpacing();
+        QVERIFY2(ink.height() > (lines - 1) * line && ink.height() <= lines * line,
+                 qPrintable(
+                     QStringLiteral("drawn %1 px high, lines of %2").arg(ink.height()).arg(line)));
     }
 };
 
