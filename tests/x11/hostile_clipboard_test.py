@@ -5,7 +5,8 @@ one that offers UTF-8 and Latin-1 differently, one that sends bytes that
 make no character without end (in pieces, and in one property of 12 MB),
 one that stalls after its first piece, one that ends its pieces with a NUL,
 one that sends characters of four bytes without end in pieces that cut them
-in two. For each, what the entry
+in two, one that offers only Latin-1 and fills the room exactly with a text
+that ends in NUL. For each, what the entry
 holds afterwards (copied back out through the clipboard), how long the
 program took to answer again (less the time other programs held the
 processor it waited for), and how far its memory rose. Then a middle click
@@ -45,6 +46,9 @@ CASES = [
     # four bytes a character: as many as the room takes after the "0", none
     # cut in two, and no more of the owner's bytes read than they take
     ("astral", 1, "0" + "\U0001F600" * ((ROOM - 1) // 2), 8),
+    # as many bytes as the room after the "0", the last a NUL: it goes, as it
+    # goes from a shorter text
+    (f"latin1 {ROOM - 1}", 1, "0" + "1" * (ROOM - 2), 8),
 ]
 PIECE = 16383  # the astral owner's piece, in bytes
 
@@ -61,7 +65,7 @@ def owns_clipboard(session):
 
 
 def one_case(session, app, main, owner_path, kind, presses, expected, limit, patience):
-    owner = subprocess.Popen([owner_path, kind], env=session.env, stdout=subprocess.PIPE,
+    owner = subprocess.Popen([owner_path, *kind.split()], env=session.env, stdout=subprocess.PIPE,
                              text=True)
     sent = asked = 0
     try:
@@ -123,7 +127,9 @@ def main():
                   f"{peak / 1024:.1f} MiB, the entry holds {len(held)} characters "
                   f"{held[:12]!r}", flush=True)
             if expected is not None and held != expected:
-                failures.append(f"{kind}: the entry holds {held[:40]!r}, not {expected!r}")
+                failures.append(f"{kind}: the entry holds {len(held)} characters, {held[:12]!r}…"
+                                f"{held[-12:]!r}, not {len(expected)}, {expected[:12]!r}…"
+                                f"{expected[-12:]!r}")
             if expected is None and not (held.startswith("0") and len(held) == ROOM and
                                          not held[1:].strip("\ufffd")):
                 failures.append(f"{kind}: the entry holds {len(held)} characters {held[:12]!r}")

@@ -12,6 +12,8 @@
 //   property      sends 12 MB of bytes 0x80 in one property
 //   stall         sends TEXT as the first piece (INCR), then nothing more
 //   incr          sends TEXT and then a NUL in pieces (INCR), and ends
+//   latin1        offers only STRING: TEXT (a number) bytes of ones, the last a
+//                 NUL in their place
 //   astral        sends U+1F600 (four bytes of UTF-8) in pieces (INCR) for as
 //                 long as asked, each piece cutting a character in two, and
 //                 says "sent N" after each with the bytes sent so far
@@ -113,11 +115,20 @@ int main(int argc, char** argv) {
                 put(req.requestor, into, req.target, req.target == utf8 ? text : "0000");
                 notify(req, into);
             } else if (req.target == targets) {
-                const xcb_atom_t offered[] = {targets, kind == "mime" ? mime : utf8};
+                const xcb_atom_t offered[] = {targets, kind == "mime" ? mime
+                                                       : kind == "latin1"
+                                                           ? xcb_atom_t(XCB_ATOM_STRING)
+                                                           : utf8};
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, req.requestor, into, XCB_ATOM_ATOM,
                                     32, 2, offered);
                 notify(req, into);
-            } else if (kind == "mime" ? req.target != mime : req.target != utf8) {
+            } else if (kind == "latin1" && req.target == XCB_ATOM_STRING) {
+                std::string ones(std::stoul(text), '1');
+                ones.back() = '\0';
+                put(req.requestor, into, XCB_ATOM_STRING, ones);
+                notify(req, into);
+            } else if (kind == "latin1" ||
+                       (kind == "mime" ? req.target != mime : req.target != utf8)) {
                 notify(req, XCB_NONE);
             } else if (kind == "slow" || kind == "nul" || kind == "mime") {
                 if (kind == "slow")
