@@ -72,8 +72,24 @@ protected:
 
 void passOn(QAccessibleEvent* event);
 
+// A window names itself and its controls as it is made, before it is first
+// shown: until then no listener has seen any of them, so no name or
+// description of theirs has changed for one (and many are set twice, by the
+// control's caption and by its accessible name).
+bool inWindowNotYetShown(const QAccessibleEvent* event) {
+    QObject* object = event->object();
+    if (!object || !object->isWidgetType())
+        return false;
+    const QWidget* window = static_cast<QWidget*>(object)->window();
+    return !window->isVisible() && !window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
 void update(QAccessibleEvent* event) {
     if (event->type() == QAccessible::TextSelectionChanged && focusMoving)
+        return;
+    if ((event->type() == QAccessible::NameChanged ||
+         event->type() == QAccessible::DescriptionChanged) &&
+        inWindowNotYetShown(event))
         return;
     if (event->type() == QAccessible::Focus)
         focusMoving = false;

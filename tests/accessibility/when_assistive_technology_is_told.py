@@ -3,14 +3,16 @@
 outside through AT-SPI events on a private desktop: an announcement is made
 when the student acts and at no other time (not at start-up, not when a
 window opens), once, with its text, after the message boxes of the action
-have closed and the focus is back in the window, and from a window that
-does not have the keyboard too; a name or a description
-changes, and is said to change, only when its text is new.
+have closed and the focus is back in the window (a window manager slow to
+give it back too), and from a window that does not have the keyboard too; a
+name or a description changes, and is said to change, only when its text is
+new: none when a window opens, in any of the seven.
 
     when_assistive_technology_is_told.py PATH-TO-PROGRAM
 """
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -125,13 +127,13 @@ NOTIFICATION = (Atspi.Role.NOTIFICATION,)
 BOXES = (Atspi.Role.DIALOG, Atspi.Role.ALERT)
 
 
-def told(events, windows):
-    """What was told in the program's windows (not its message boxes): the
-    windows whose notification showed, and whose was hidden; the names and
-    the descriptions said to change, as (name, new text)."""
+def told(events, windows=None):
+    """What was told in the program's windows (not its message boxes; None:
+    in any): the windows whose notification showed, and whose was hidden;
+    the names and the descriptions said to change, as (name, new text)."""
     def of(suffix):
         return [(e["name"], e["value"]) for e in events
-                if e["type"].endswith(suffix) and e["window"] in windows]
+                if e["type"].endswith(suffix) and (windows is None or e["window"] in windows)]
     return ([e["window"] for e in events if is_showing(e, NOTIFICATION, 1)],
             [e["window"] for e in events if is_showing(e, NOTIFICATION, 0)],
             of("accessible-name"), of("accessible-description"))
@@ -172,18 +174,24 @@ class Lesson:
               f"{what}: announced {shown}, hidden {hidden}, names changed {names}, "
               f"descriptions changed {descriptions}")
 
-    def step(self, what, act, boxes, window, line, new_line, reading=None, new_reading=False):
+    def step(self, what, act, boxes, window, line, new_line, reading=None, new_reading=False,
+             closing=None):
         """The student does `act`, which shows `boxes` message boxes; then
-        `window` announces `line` once (None: nothing is announced), its
-        line said to change only if `new_line`; `reading` is what the decimal
-        screen's binary box's description then holds of the division (""
-        none), said to change only if `new_reading`."""
+        `window` announces `line` once (None: nothing is announced, and no
+        name or description is said to change in any window), its line said
+        to change only if `new_line`; `reading` is what the decimal screen's
+        binary box's description then holds of the division ("" none), said
+        to change only if `new_reading`. `closing` closes a message box
+        (given the box) instead of the Return key."""
         seen = self.heard.seen
         mark = len(seen)
         act()
         for _ in range(boxes):
             box = self.program.dialog()
-            self.program.keys("Return")
+            if closing:
+                closing(box)
+            else:
+                self.program.keys("Return")
             self.program.gone(box)
         if line is not None:
             try:
@@ -193,7 +201,7 @@ class Lesson:
                 pass
         settle()
         events = seen[mark:]
-        shown, hidden, names, descriptions = told(events, self.windows)
+        shown, hidden, names, descriptions = told(events, None if line is None else self.windows)
         print(f"{what}: announced by {shown}, hidden {hidden}, names said to change {names}, "
               f"{len(descriptions)} descriptions", flush=True)
         if line is None:
@@ -305,6 +313,21 @@ def main():
         ]:
             lesson.step(what, act, boxes, decimal_name, line, new_line, reading, new_reading)
 
+        # The window manager is slow to give the focus back as the message box
+        # closes (stopped for a quarter of a second): the announcement waits
+        # for the focus.
+        wm = next(p for name, p in desktop.procs if name == "openbox")
+
+        def close_slowly(box):
+            os.kill(wm.pid, signal.SIGSTOP)
+            try:
+                program.keys("Return")
+                settle(0.25)
+            finally:
+                os.kill(wm.pid, signal.SIGCONT)
+        lesson.step("converting 12a, refused, the focus given back late", convert_decimal("12a"),
+                    1, decimal_name, EMPTIED, False, "", False, closing=close_slowly)
+
         kept = []
 
         def convert_behind():
@@ -328,6 +351,30 @@ def main():
               f"after converting behind the main screen the focus is on «{focused.get_name()}» "
               f"in «{window_of(focused)}», not on {kept}")
         lesson.quiet("with nothing done")
+
+        # The windows not yet opened, each from the first that opens it (the
+        # methods wait for a conversion).
+        lesson.step("converting 1011 for the methods",
+                    lambda: (set_entry(program, main, MAIN_ENTRY, "1011"),
+                             press_by_keyboard(program, main, CONVERT)),
+                    3, main_name, hexadecimal, True)
+        opened = {places.start(), "sarvon", "dekadikosFrm"}
+        for design, how in places.routes():
+            if design in opened:
+                continue
+            name = designs[design]["accessibleName"]
+
+            def open_it():
+                if "key" in how:
+                    program.keys(places.xdotool_key(how["key"]))
+                else:
+                    press(program, program.window(designs[how["from"]]["accessibleName"]),
+                          how["name"])
+            lesson.step(f"opening «{name}»", open_it, 0, None, None, False)
+            program.window(name)
+            lesson.windows.add(name)
+            opened.add(design)
+        check(opened == set(designs), f"windows opened: {sorted(opened)}, not {sorted(designs)}")
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
