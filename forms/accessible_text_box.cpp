@@ -56,6 +56,89 @@ Strong strongOf(char32_t c) {
     }
 }
 
+// The explicit embeddings, overrides and isolates open at a place in a
+// text, counted as the bidirectional algorithm counts them: an opening too
+// deep for its levels is only counted, a closing of an embedding closes
+// none across an isolate, a closing of an isolate closes the embeddings
+// inside it, and a paragraph separator closes all.
+class Embeddings {
+public:
+    explicit Embeddings(bool rightToLeft)
+        : levels_{{rightToLeft ? 1 : 0, false}} {}
+    bool outside() const {
+        return levels_.size() == 1 && overflowIsolates_ == 0 && overflowEmbeddings_ == 0;
+    }
+    void take(char32_t c) {
+        switch (QChar::direction(c)) {
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+            open(false, false);
+            break;
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+            open(true, false);
+            break;
+        case QChar::DirLRI:
+            open(false, true);
+            break;
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            // Whichever way the first letter inside sets it, it is open
+            // until its closing, counted or too deep.
+            open(true, true);
+            break;
+        case QChar::DirPDF:
+            if (overflowIsolates_ > 0)
+                break;
+            if (overflowEmbeddings_ > 0)
+                --overflowEmbeddings_;
+            else if (!levels_.back().isolate && levels_.size() >= 2)
+                levels_.pop_back();
+            break;
+        case QChar::DirPDI:
+            if (overflowIsolates_ > 0) {
+                --overflowIsolates_;
+            } else if (isolates_ > 0) {
+                overflowEmbeddings_ = 0;
+                while (!levels_.back().isolate)
+                    levels_.pop_back();
+                levels_.pop_back();
+                --isolates_;
+            }
+            break;
+        default:
+            if (c == QChar::ParagraphSeparator) {
+                levels_.resize(1);
+                isolates_ = overflowIsolates_ = overflowEmbeddings_ = 0;
+            }
+            break;
+        }
+    }
+
+private:
+    static constexpr int kDeepest = 125;
+    struct Level {
+        int level;
+        bool isolate;
+    };
+    void open(bool rightToLeft, bool isolate) {
+        const int top = levels_.back().level;
+        const int level = rightToLeft ? (top + 1) | 1 : (top + 2) & ~1;
+        if (level <= kDeepest && overflowIsolates_ == 0 && overflowEmbeddings_ == 0) {
+            levels_.push_back({level, isolate});
+            isolates_ += isolate ? 1 : 0;
+        } else if (isolate) {
+            ++overflowIsolates_;
+        } else if (overflowIsolates_ == 0) {
+            ++overflowEmbeddings_;
+        }
+    }
+    std::vector<Level> levels_;
+    int isolates_ = 0;
+    int overflowIsolates_ = 0;
+    int overflowEmbeddings_ = 0;
+};
+
 // Where a text may be cut into lines that, set side by side, stand as the
 // one line would: the places between two characters, by the UTF-16 index of
 // the second.
@@ -68,8 +151,11 @@ Strong strongOf(char32_t c) {
 // so no run that is turned round crosses the cut, and the pieces follow
 // each other in the line's direction. Spaces after such a letter lie at the
 // line's level too, and a line takes them along: the cut falls after them,
-// never before a space or a mark, nor between the halves of a pair. A text
-// with explicit directions has no cut.
+// never before a space or a mark, nor between the halves of a pair. Explicit
+// embeddings, overrides and isolates raise the level of what they hold: a
+// cut stands only after such a letter and its spaces outside all of them,
+// where the level is the line's own again, as the bidirectional algorithm
+// keeps count of them (and of those too deep to count).
 class Cuts {
 public:
     enum Kind : char { None, Base };
@@ -80,6 +166,8 @@ public:
         std::vector<Strong> strong(std::size_t(n), Strong::Neither);
         std::vector<bool> mark(std::size_t(n), false); // a mark, or a pair's second half
         std::vector<bool> space(std::size_t(n), false);
+        std::vector<bool> outside(std::size_t(n), true); // of every embedding and isolate
+        Embeddings embeddings(rightToLeft);
         bool anyOther = false;
         for (qsizetype i = 0; i < n; ++i) {
             char32_t c = text.at(i).unicode();
@@ -90,11 +178,9 @@ public:
             }
             const QChar::Direction d = QChar::direction(c);
             Strong s = strongOf(c);
-            if (s == Strong::Explicit) {
-                uncut_ = true;
-                return;
-            }
-            if (s == Strong::Right || d == QChar::DirAN)
+            outside[std::size_t(i)] = embeddings.outside();
+            embeddings.take(c);
+            if (s == Strong::Right || d == QChar::DirAN || s == Strong::Explicit)
                 anyOther = true;
             const QChar::Category category = QChar::category(c);
             const bool isMark = category == QChar::Mark_NonSpacing ||
@@ -117,7 +203,7 @@ public:
         for (qsizetype j = 1; j < n; ++j) {
             const std::size_t before = std::size_t(j - 1);
             if (!space[before])
-                afterOwn = strong[before] == own && !mark[before];
+                afterOwn = strong[before] == own && !mark[before] && outside[before];
             if (afterOwn && !mark[std::size_t(j)] && !space[std::size_t(j)])
                 kinds_[std::size_t(j)] = Base;
         }
@@ -150,8 +236,8 @@ private:
 // glyphs are shaped for the whole text at once as before, and a place costs
 // a short line's measure. A long run of the other direction's letters
 // without one of the line's own between them stays on one longer line, and
-// a text with explicit directions on one line, which costs in proportion to
-// its length.
+// so does what an embedding or an isolate holds: they cost in proportion to
+// their length.
 class BoxLayout {
 public:
     BoxLayout(const QString& text, const QFont& font)

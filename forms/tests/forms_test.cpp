@@ -540,6 +540,26 @@ private slots:
         const QString longRuns = QStringLiteral(u"\u0391\u0392 \u05E9\u05DC\u05D5 ") +
                                  QString(300, QChar(0x05D0)) + QStringLiteral(u" 1011 ");
         QTest::newRow("Hebrew runs longer than a piece") << longRuns.repeated(3) << QString();
+        // Explicit directions: marks, embeddings, overrides and isolates,
+        // closed and left open.
+        QTest::newRow("Greek with marks, embeddings and isolates")
+            << QStringLiteral(u"\u0391\u03A5 \u200F1011 \u202B\u05E9\u05DC 12\u202C \u0395 "
+                              u"\u2067\u05D0\u05D1 AB\u2069 \u202Eabc\u202C \u2068\u05D2 x\u2069 ")
+                   .repeated(20)
+            << QString();
+        QTest::newRow("Hebrew with marks, embeddings and isolates")
+            << QStringLiteral(u"\u05E9\u05DC \u200E12 \u202AAB \u05D0\u202C \u05D1 "
+                              u"\u2066\u0391\u0392 \u05D2\u2069 \u202Dabc\u202C ")
+                   .repeated(20)
+            << QString();
+        QTest::newRow("Hebrew in an embedding never closed")
+            << QStringLiteral(u"\u202B\u05E9\u05DC\u05D5\u05DD 1011 ") +
+                   QStringLiteral(u"\u05D0\u05D1 AB ").repeated(60)
+            << QString();
+        QTest::newRow("isolates closed by a paragraph's end, then Greek")
+            << (QStringLiteral(u"\u2067\u05E9\u05DC \u2066AB ").repeated(3) +
+                QStringLiteral(u"\u2029") + QStringLiteral(u"\u0391\u0392 \u05D0 ").repeated(80))
+            << QString();
         // Lines that end in a letter standing out past its advance: each
         // line begins where the one before it ends, not past that letter.
         QTest::newRow("Arabic ain, many pieces long") << QString(2000, QChar(0x0639)) << QString();
@@ -586,7 +606,7 @@ private slots:
         QAccessibleTextInterface* iface =
             QAccessible::queryAccessibleInterface(box)->textInterface();
         QVERIFY(iface);
-        int shift = 0;
+        std::optional<int> shift;
         QStringList wrong;
         int cluster = 0; // the first character of the cluster the last one is in
         for (int i = 0; i < iface->characterCount(); ++i) {
@@ -604,18 +624,29 @@ private slots:
                 b = std::max(b, run.boundingRect().right());
             }
             const QRect place = iface->characterRect(i);
-            if (i == 0)
+            // A character drawn as nothing (a direction's mark, an
+            // embedding's start or end) has no width.
+            if (a > b) {
+                if (place.width() > 1)
+                    wrong << QStringLiteral("%1: drawn as nothing, %2 wide")
+                                 .arg(i)
+                                 .arg(place.width());
+                continue;
+            }
+            if (!shift)
                 shift = place.left() - qRound(a);
             // Each edge is rounded, and so is the shift.
-            if (std::abs(place.left() - shift - a) > 1.5 ||
-                std::abs(place.right() + 1 - shift - b) > 1.5)
+            const int left = place.left() - *shift;
+            const int right = place.right() + 1 - *shift;
+            if (std::abs(left - a) > 1.5 || std::abs(right - b) > 1.5)
                 wrong << QStringLiteral("%1: %2 to %3, not %4 to %5")
                              .arg(i)
-                             .arg(place.left() - shift)
-                             .arg(place.right() + 1 - shift)
+                             .arg(left)
+                             .arg(right)
                              .arg(a)
                              .arg(b);
-            else if (const int found = iface->offsetAtPoint(place.center()); found != cluster)
+            else if (const int found = iface->offsetAtPoint(place.center());
+                     b - a >= 1 && found != cluster)
                 wrong << QStringLiteral("%1: the middle of its place is %2's").arg(i).arg(found);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));

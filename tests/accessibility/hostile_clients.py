@@ -285,6 +285,8 @@ def semantic_cases(client, entry, locked):
         ("Hebrew", "שלום עולם "),
         ("Arabic with its digits", "مرحبا ١٢٣ "),
         ("Greek with Hebrew words and digits", "ΑΥΤΟ שלום 1011 "),
+        ("Greek with marks, embeddings and isolates of Hebrew",
+         "ΑΥΤΟ \u2067שלום 12\u2069 \u202bאב\u202c \u200f1011 "),
     ]
     for writing, piece in writings:
         short = None
