@@ -4,11 +4,13 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusAbstractInterface>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QLocale>
@@ -17,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -816,6 +819,45 @@ public:
     }
 };
 
+// Qt's bridge watches the session bus for whoever takes org.a11y.Bus and
+// for what its owner says of accessibility, and each time asks the owner on
+// the event thread, waiting for each answer (25 s a question). The name was
+// held when the program started (else the bridge watches nothing), and that
+// owner is heard on; once it has gone, the bridge hears of no one else, so
+// a newcomer that never answers cannot hold the program up.
+class LateOwners : public QObject {
+public:
+    explicit LateOwners(QObject* parent)
+        : QObject(parent) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected())
+            return;
+        auto* watcher = new QDBusServiceWatcher(QStringLiteral("org.a11y.Bus"), bus,
+                                                QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                [this] { ownerGone_ = true; });
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    // What the session bus brings the bridge's watchers comes as calls
+    // queued for the event thread.
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() != QEvent::MetaCall)
+            return false;
+        const QObject* owner = receiver->parent();
+        if (!owner || std::strcmp(owner->metaObject()->className(), "QAtSpiDBusConnection") != 0)
+            return false;
+        // Someone has taken the name, which was held at start-up.
+        if (qobject_cast<QDBusServiceWatcher*>(receiver))
+            return true;
+        return ownerGone_ && qobject_cast<QDBusAbstractInterface*>(receiver);
+    }
+
+private:
+    bool ownerGone_ = false;
+};
+
 } // namespace
 
 void superviseBridge(BoxAnswers answers) {
@@ -825,6 +867,8 @@ void superviseBridge(BoxAnswers answers) {
         QAccessible::installActivationObserver(&observer);
         if (QAccessible::isActive())
             observer.accessibilityActiveChanged(true);
+        // The bridge is there now, listening or not.
+        new LateOwners(qApp);
         return true;
     }();
     (void)done;

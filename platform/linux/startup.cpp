@@ -5,6 +5,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 
 #include <xcb/xcb.h>
 
@@ -349,13 +351,13 @@ bool busAnswers(const std::string& list) {
     return said && *said == "yes";
 }
 
-// What whoever holds org.a11y.Bus on the session bus says: nothing when no
-// one holds it (and the bus cannot start one) or it says accessibility is
-// off, else the address of the accessibility bus it hands out. Asked as Qt's
-// bridge asks, which waits for every answer; nullopt when the answers do not
-// come within the time. Where the session bus starts the accessibility bus
-// on demand, it is started now, as the first screen reader would start it:
-// the program settles on its accessibility bus at start-up, for good.
+// What whoever holds org.a11y.Bus on the session bus says: "none" when no
+// one holds it (and the bus cannot start one), "off" when it says
+// accessibility is off, else the address of the accessibility bus it hands
+// out. Asked as Qt's bridge asks, which waits for every answer; nullopt when
+// the answers do not come within the time. Where the session bus starts the
+// accessibility bus on demand, it is started now, as the first screen reader
+// would start it.
 std::optional<std::string> accessibilityBusOfSession(const std::string& sessionBus, bool alwaysOn) {
     return within(kAnswerTime, [&sessionBus, alwaysOn] {
         // A child of its own, ended when it is done: Qt D-Bus wants an
@@ -406,7 +408,7 @@ std::optional<std::string> accessibilityBusOfSession(const std::string& sessionB
                             qvariant_cast<QDBusVariant>(r.arguments().first()).variant().toBool());
             }
             if (!on)
-                return std::string("none");
+                return std::string("off");
         }
         const QDBusMessage r = ask(service, QStringLiteral("GetAddress"), {});
         if (!answered(r))
@@ -415,6 +417,13 @@ std::optional<std::string> accessibilityBusOfSession(const std::string& sessionB
             return std::string("none");
         return "bus\n" + r.arguments().first().toString().toStdString();
     });
+}
+
+// Qt's bridge from 6.5 on hears when the owner of org.a11y.Bus says that
+// accessibility was turned on; before, it asks as it starts, and again only
+// when someone takes the name anew.
+bool bridgeFollowsTheStatus() {
+    return QLibraryInfo::version() >= QVersionNumber(6, 5);
 }
 
 } // namespace
@@ -544,26 +553,39 @@ std::optional<int> prepare(int argc, char** argv, std::string& choice) {
     const std::string named = variable("AT_SPI_BUS_ADDRESS").value_or("");
     bool silent = false;
     bool none = false;
+    // The owner answered and says accessibility is off; the bridge is left
+    // to hear from it when that changes.
+    bool off = false;
     if (!named.empty()) {
         where = "AT_SPI_BUS_ADDRESS=" + named;
         silent = !busAnswers(named);
     } else if (accessibility) {
-        const std::optional<std::string> handed =
+        std::optional<std::string> handed =
             accessibilityBusOfSession(bus, set(variable("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")));
         where = "org.a11y.Bus on the session bus";
+        std::string root;
+        if (handed && !handed->empty() &&
+            kindOf(variable("QT_QPA_PLATFORM").value_or("")) == Kind::X && set(s.display))
+            root = askX(*s.display).accessibilityBus;
+        // Where the root window names the accessibility bus, a bridge that
+        // follows the owner joins that bus at once, whatever the owner says.
+        // An older bridge joins it too but stays off, and asks the owner
+        // only as it starts: a screen reader turned on later would never
+        // hear the program. It is told to join at once as well, on the bus
+        // the owner hands out.
+        if (handed && *handed == "off" && !root.empty() && !bridgeFollowsTheStatus())
+            handed = accessibilityBusOfSession(bus, true);
         std::vector<std::pair<std::string, std::string>> joined; // where, address
         if (!handed || handed->empty())
             silent = true;
         else if (handed->substr(0, 4) == "bus\n")
             joined.emplace_back(where + ", " + handed->substr(4), handed->substr(4));
+        else if (*handed == "off" && bridgeFollowsTheStatus())
+            off = true;
         else
             none = true;
-        if (!silent && kindOf(variable("QT_QPA_PLATFORM").value_or("")) == Kind::X &&
-            set(s.display)) {
-            const std::string root = askX(*s.display).accessibilityBus;
-            if (!root.empty())
-                joined.emplace_back("AT_SPI_BUS of the X display, " + root, root);
-        }
+        if (!silent && !root.empty())
+            joined.emplace_back("AT_SPI_BUS of the X display, " + root, root);
         for (const auto& [which, address] : joined) {
             if (!busAnswers(address)) {
                 silent = true;
@@ -584,6 +606,13 @@ std::optional<int> prepare(int argc, char** argv, std::string& choice) {
         setenv("AT_SPI_BUS_ADDRESS", "disabled:", 1);
         return std::nullopt;
     }
+    // The owner that has just answered says accessibility is off: the bridge
+    // asks it again itself, and hears from it when a screen reader is turned
+    // on (it then asks for the address without waiting, and joins that bus).
+    // Whoever takes the name after that owner has gone is asked too, on the
+    // event thread; while it holds the name, no one else can.
+    if (off)
+        return std::nullopt;
     // Accessibility is on, as the owner of org.a11y.Bus has just said: the
     // bridge takes it so and asks no one again. It would ask whoever takes
     // the name later, on the event thread and with no end to its wait.

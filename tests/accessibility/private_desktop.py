@@ -53,8 +53,12 @@ def _children_of(pid):
 
 
 class PrivateDesktop:
-    def __init__(self, width=1280, height=1024):
+    """accessibility_on=False: the accessibility bus says accessibility is
+    off, as on a desktop where no screen reader has been turned on yet."""
+
+    def __init__(self, width=1280, height=1024, accessibility_on=True):
         self.size = (width, height)
+        self.accessibility_on = accessibility_on
         self.procs = []  # (name, Popen), in the order started
         self.home = None
         self.env = None
@@ -128,10 +132,36 @@ class PrivateDesktop:
                                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
                                env=self.env, capture_output=True, text=True)
             if r.returncode == 0 and "unix:" in r.stdout:
-                return
+                break
             if time.monotonic() > deadline:
                 raise TimeoutError("the accessibility bus never answered")
             time.sleep(0.1)
+        if not self.accessibility_on:
+            # Some launchers say on whatever they were started with.
+            for name in self.STATUS:
+                self.set_status(name, False)
+            if any(self.status(name) for name in self.STATUS):
+                raise RuntimeError("the accessibility bus still says accessibility is on")
+
+    # org.a11y.Status of the accessibility bus's launcher: what the desktop
+    # turns on when a screen reader starts, and when something else needs it.
+    STATUS = ("ScreenReaderEnabled", "IsEnabled")
+
+    def _status_call(self, method, *args):
+        r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", f"org.freedesktop.DBus.Properties.{method}",
+                            "string:org.a11y.Status", *args],
+                           env=self.env, capture_output=True, text=True, timeout=10)
+        if r.returncode != 0:
+            raise RuntimeError(f"org.a11y.Status {method} {args}: {r.stderr.strip()}")
+        return r.stdout
+
+    def status(self, name):
+        said = self._status_call("Get", f"string:{name}").split()
+        return said[-2:] == ["boolean", "true"]
+
+    def set_status(self, name, on):
+        self._status_call("Set", f"string:{name}", f"variant:boolean:{'true' if on else 'false'}")
 
     def _start_window_manager(self):
         # A desktop has one: it gives the focus back to a window when a
@@ -148,10 +178,12 @@ class PrivateDesktop:
                     raise TimeoutError(f"the window manager never started: {f.read()[-2000:]}")
             time.sleep(0.1)
 
-    def start_program(self, argv, extra_env=None):
+    def start_program(self, argv, extra_env=None, always_on=True):
         # The bus says accessibility is on (the launcher was told so); the
         # variable makes Qt take it so even when that answer comes late.
-        env = dict(self.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        if always_on:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(extra_env or {})
         self.program_log = os.path.join(self.home.name, "program.log")
         with open(self.program_log, "w") as out:

@@ -40,13 +40,28 @@ def has_state(acc, state):
 
 
 class Program:
-    def __init__(self, desktop, argv):
+    """always_on=False: the program is started as on a desktop, to learn
+    from the session whether accessibility is on, and not waited for on the
+    accessibility bus (wait_for_app() does that)."""
+
+    def __init__(self, desktop, argv, always_on=True):
         self.desktop = desktop
-        self.process = desktop.start_program(argv)
+        self.process = desktop.start_program(argv, always_on=always_on)
+        self.app = None
+        if always_on:
+            self.wait_for_app(60)
+
+    def wait_for_app(self, timeout):
         try:
-            self.app = wait_until("the program on the accessibility bus", self._find_app, 60)
+            self.app = wait_until("the program on the accessibility bus", self._find_app,
+                                  timeout)
         except TimeoutError as e:
-            raise TimeoutError(f"{e}; the program said: {desktop.program_output()}") from None
+            raise TimeoutError(f"{e}; the program said: {self.desktop.program_output()}") \
+                from None
+        return self.app
+
+    def on_bus(self):
+        return self._find_app() is not None
 
     def _find_app(self):
         if self.process.poll() is not None:

@@ -31,6 +31,7 @@ def check(condition, message):
     if not condition:
         failures.append(message)
         print("FAIL:", message, flush=True)
+    return condition
 
 
 def silent_socket(path):
@@ -45,9 +46,12 @@ def silent_socket(path):
 def own_accessibility_bus(answer):
     """Holds org.a11y.Bus on the session bus, as any program of the session
     may when no launcher holds it: GetAddress hands out `answer` (and the
-    status says accessibility is on), or, for "silent", nothing is ever
-    answered, or, for "vanishing", the owner goes at the first question and
-    the bus answers that no reply will come. Says "ready" on standard output once the name is held."""
+    status says accessibility is on), or, for "off", the status says
+    accessibility is off, or, for "silent", nothing is ever answered, or,
+    for "signalling", nothing is answered either but it says twice a second
+    that the status changed, or, for "vanishing", the owner goes at the
+    first question and the bus answers that no reply will come. Says "ready"
+    on standard output once the name is held."""
     from gi.repository import Gio, GLib
 
     xml = """<node>
@@ -62,7 +66,7 @@ def own_accessibility_bus(answer):
     def call(connection, sender, path, interface, method, params, invocation):
         if answer == "vanishing":
             os._exit(0)  # the bus answers for it: no reply will come
-        if answer == "silent":
+        if answer in ("silent", "signalling"):
             kept.append(invocation)
         else:
             invocation.return_value(GLib.Variant("(s)", (answer,)))
@@ -70,11 +74,11 @@ def own_accessibility_bus(answer):
     def get(connection, sender, path, interface, name):
         if answer == "vanishing":
             os._exit(0)
-        if answer == "silent":
+        if answer in ("silent", "signalling"):
             # A property getter cannot leave its call open: this one holds
             # the whole connection up instead, as a frozen owner would.
             time.sleep(3600)
-        return GLib.Variant("b", True)
+        return GLib.Variant("b", answer != "off")
 
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
     node = Gio.DBusNodeInfo.new_for_xml(xml)
@@ -87,6 +91,14 @@ def own_accessibility_bus(answer):
         print(f"org.a11y.Bus not taken ({got})", flush=True)
         return 1
     print("ready", flush=True)
+    if answer == "signalling":
+        def changed():
+            bus.emit_signal(None, "/org/a11y/bus", "org.freedesktop.DBus.Properties",
+                            "PropertiesChanged",
+                            GLib.Variant("(sa{sv}as)", ("org.a11y.Status", {
+                                "ScreenReaderEnabled": GLib.Variant("b", True)}, [])))
+            return True
+        GLib.timeout_add(500, changed)
     GLib.MainLoop().run()
     return 0
 
@@ -204,19 +216,22 @@ def run(program, env, until_window=None, session=None, limit=15, then=None):
 
 def still_answers(session, what):
     """A check for run(): a while after the start screen shows, the start
-    button still opens the main screen (a bus that holds the program up
-    after its first window would stop it there)."""
+    button still opens the main screen within 6 s (a bus that holds the
+    program up after its first window would stop it there)."""
     def press(process):
         time.sleep(4)
         start = places.START_SCREEN
         window = session.wait_window(start["title"], *start["size"])
+        pressed = time.monotonic()
         window.click(places.START_BUTTON)
         main = places.MAIN_SCREEN["title"]
-        deadline = time.monotonic() + 6
-        while not session.windows_named(main) and time.monotonic() < deadline:
+        while not session.windows_named(main) and time.monotonic() - pressed < 6:
             time.sleep(0.1)
-        check(session.windows_named(main),
-              f"{what}: the start button opened no main screen within 6 s")
+        took = time.monotonic() - pressed
+        if check(session.windows_named(main),
+                 f"{what}: the start button opened no main screen within 6 s"):
+            print(f"{what}: the start button opened the main screen after {took:.1f} s",
+                  flush=True)
         check(process.poll() is None, f"{what}: the program ended ({process.returncode})")
     return press
 
@@ -314,7 +329,8 @@ def main():
         # it hands out one that answers, which the program then joins.
         # what it answers | accessibility always on
         for answer, always_on in [(silent_a11y, False), (silent_a11y, True), ("silent", False),
-                                  ("silent", True), ("vanishing", True), ("a bus", False)]:
+                                  ("silent", True), ("vanishing", True), ("a bus", False),
+                                  ("off", False)]:
             bus = SessionBus()
             accessibility_bus = SessionBus() if answer == "a bus" else None
             joined = []
@@ -343,6 +359,8 @@ def main():
             if accessibility_bus:
                 check(not lines, f"{what}: said {lines}")
                 check(joined == [True], f"{what}: the program is not on the bus handed out")
+            elif answer == "off":
+                check(not lines, f"{what}: said {lines}")
             else:
                 check(len(lines) == 1 and "org.a11y.Bus" in lines[0]
                       and "accessibility off" in lines[0],
@@ -354,19 +372,23 @@ def main():
 
         # Whoever holds org.a11y.Bus only after the start screen has shown,
         # or takes the name from the owner there was, is not followed: the
-        # program answers on, on the bus it started with, or none.
+        # program answers on, on the bus it started with, or none; an owner
+        # that said accessibility is off is heard until it goes, no one after.
         # what the newcomer answers | accessibility always on | what the
         # owner at start-up answers (None: there is none)
         for answer, always_on, first in [("silent", False, None), (silent_a11y, True, None),
-                                         ("silent", False, "a bus")]:
+                                         ("silent", False, "a bus"), ("silent", False, "off"),
+                                         ("signalling", False, "off")]:
             bus = SessionBus()
-            accessibility_bus = SessionBus() if first else None
+            accessibility_bus = SessionBus() if first == "a bus" else None
             joined = []
             what = f"org.a11y.Bus taken after start-up, answering {answer}" + \
                 (", always on" if always_on else "") + \
                 (f", from an owner answering {first}" if first else "")
             try:
-                owner = bus.own_accessibility_bus(accessibility_bus.address) if first else None
+                owner = bus.own_accessibility_bus(accessibility_bus.address
+                                                  if accessibility_bus else first) \
+                    if first else None
                 extra = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
                 if always_on:
                     extra["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -386,7 +408,7 @@ def main():
                 if accessibility_bus:
                     accessibility_bus.close()
             check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
-            check(joined == ([True] if first else []),
+            check(joined == ([True] if accessibility_bus else []),
                   f"{what}: the program is not on the bus it started with")
             print(f"{what}: answered on", flush=True)
             deadline = time.monotonic() + 10
