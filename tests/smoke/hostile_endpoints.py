@@ -12,6 +12,7 @@ one line.
     hostile_endpoints.py --own-a11y-bus ADDRESS|silent   (a helper of the test)
 """
 
+import contextlib
 import os
 import socket
 import subprocess
@@ -174,6 +175,49 @@ class SessionBus:
         self.config.close()
 
 
+@contextlib.contextmanager
+def on_buses_of_its_own(first):
+    """A private session bus, and on it an owner of org.a11y.Bus from the
+    start answering `first` (None: no one holds the name; "a bus": it hands
+    out a second private bus, which the program should join). Yields the
+    session bus, that second bus (or None) and the owner (or None); all are
+    ended by their ids on leaving."""
+    with contextlib.ExitStack() as buses:
+        bus = SessionBus()
+        buses.callback(bus.close)
+        accessibility_bus = None
+        if first == "a bus":
+            accessibility_bus = SessionBus()
+            buses.callback(accessibility_bus.close)
+        owner = None
+        if first:
+            owner = bus.own_accessibility_bus(accessibility_bus.address if accessibility_bus
+                                              else first)
+        yield bus, accessibility_bus, owner
+
+
+@contextlib.contextmanager
+def root_window_naming(env, address):
+    """The X display's root window names `address` as its accessibility bus
+    (None: it names none), as any program on the display may."""
+    if address:
+        subprocess.run(["xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS",
+                        address], env=env, check=True, timeout=10)
+    try:
+        yield
+    finally:
+        if address:
+            subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], env=env, timeout=10)
+
+
+def windows_gone(session, title):
+    """The ended program's windows are gone from the session before the next
+    case looks for its own."""
+    deadline = time.monotonic() + 10
+    while session.windows_named(title) and time.monotonic() < deadline:
+        time.sleep(0.1)
+
+
 def free_display():
     n = 7000
     taken = open("/proc/net/unix").read()
@@ -303,72 +347,62 @@ def main():
         for extra, expected in starting:
             extra = dict(extra)
             root = extra.pop("root", None)
-            if root:
-                session_env = dict(env)
-                subprocess.run(["xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS",
-                                root], env=session_env, check=True, timeout=10)
             what = " ".join(f"{k}={v}" for k, v in extra.items()) + \
                 (f" AT_SPI_BUS={root}" if root else "")
-            status, said, took = run(program, dict(env, **extra), start_title, session,
-                                     then=still_answers(session, what))
+            with root_window_naming(env, root):
+                status, said, took = run(program, dict(env, **extra), start_title, session,
+                                         then=still_answers(session, what))
             check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
             check(took < 12, f"{what}: the start screen took {took:.1f} s")
             lines = [line for line in said.splitlines() if line.startswith("arithmisi:")]
             check(len(lines) == 1 and expected in lines[0] and "accessibility off" in lines[0],
                   f"{what}: said {said!r}, not one line naming {expected!r}")
             print(f"{what}: start screen after {took:.1f} s: {' / '.join(lines)}", flush=True)
-            if root:
-                subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], env=env, timeout=10)
-            # The session's windows are gone before the next case.
-            deadline = time.monotonic() + 10
-            while session.windows_named(start_title) and time.monotonic() < deadline:
-                time.sleep(0.1)
+            windows_gone(session, start_title)
 
         # The session bus answers, but whoever holds org.a11y.Bus on it
         # hands out a bus that never answers, or answers nothing at all; or
-        # it hands out one that answers, which the program then joins.
-        # what it answers | accessibility always on
-        for answer, always_on in [(silent_a11y, False), (silent_a11y, True), ("silent", False),
-                                  ("silent", True), ("vanishing", True), ("a bus", False),
-                                  ("off", False)]:
-            bus = SessionBus()
-            accessibility_bus = SessionBus() if answer == "a bus" else None
+        # it hands out one that answers, which the program then joins; or it
+        # says accessibility is off, while the root window may name a bus
+        # that never answers.
+        # what it answers | accessibility always on | the bus the root window
+        # names | what the one line must name (None: there is no line)
+        for answer, always_on, root, expected in [
+                (silent_a11y, False, None, "org.a11y.Bus"),
+                (silent_a11y, True, None, "org.a11y.Bus"),
+                ("silent", False, None, "org.a11y.Bus"),
+                ("silent", True, None, "org.a11y.Bus"),
+                ("vanishing", True, None, "org.a11y.Bus"),
+                ("a bus", False, None, None),
+                ("off", False, None, None),
+                ("off", False, silent_a11y, "AT_SPI_BUS of the X display")]:
             joined = []
-            try:
-                bus.own_accessibility_bus(accessibility_bus.address if accessibility_bus
-                                          else answer)
-                extra = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
-                if always_on:
-                    extra["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-                what = f"org.a11y.Bus answering {answer}" + (", always on" if always_on else "")
+            extra = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"} if always_on else {}
+            what = f"org.a11y.Bus answering {answer}" + (", always on" if always_on else "") + \
+                (f", AT_SPI_BUS={root}" if root else "")
+            with on_buses_of_its_own(answer) as (bus, accessibility_bus, owner), \
+                    root_window_naming(env, root):
                 answers = still_answers(session, what)
 
                 def then(process):
                     answers(process)
                     if accessibility_bus:
                         joined.append(accessibility_bus.has_process(process.pid))
-                status, said, took = run(program, dict(env, **extra), start_title, session,
-                                         then=then)
-            finally:
-                bus.close()
-                if accessibility_bus:
-                    accessibility_bus.close()
+                status, said, took = run(program, dict(env, DBUS_SESSION_BUS_ADDRESS=bus.address,
+                                                       **extra),
+                                         start_title, session, then=then)
             check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
             check(took < 12, f"{what}: the start screen took {took:.1f} s")
             lines = [line for line in said.splitlines() if line.startswith("arithmisi:")]
-            if accessibility_bus:
-                check(not lines, f"{what}: said {lines}")
-                check(joined == [True], f"{what}: the program is not on the bus handed out")
-            elif answer == "off":
-                check(not lines, f"{what}: said {lines}")
+            if expected:
+                check(len(lines) == 1 and expected in lines[0] and "accessibility off" in lines[0],
+                      f"{what}: said {said!r}, not one line naming {expected!r}")
             else:
-                check(len(lines) == 1 and "org.a11y.Bus" in lines[0]
-                      and "accessibility off" in lines[0],
-                      f"{what}: said {said!r}, not one line naming org.a11y.Bus")
+                check(not lines, f"{what}: said {lines}")
+            if accessibility_bus:
+                check(joined == [True], f"{what}: the program is not on the bus handed out")
             print(f"{what}: start screen after {took:.1f} s: {' / '.join(lines)}", flush=True)
-            deadline = time.monotonic() + 10
-            while session.windows_named(start_title) and time.monotonic() < deadline:
-                time.sleep(0.1)
+            windows_gone(session, start_title)
 
         # Whoever holds org.a11y.Bus only after the start screen has shown,
         # or takes the name from the owner there was, is not followed: the
@@ -379,19 +413,12 @@ def main():
         for answer, always_on, first in [("silent", False, None), (silent_a11y, True, None),
                                          ("silent", False, "a bus"), ("silent", False, "off"),
                                          ("signalling", False, "off")]:
-            bus = SessionBus()
-            accessibility_bus = SessionBus() if first == "a bus" else None
             joined = []
+            extra = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"} if always_on else {}
             what = f"org.a11y.Bus taken after start-up, answering {answer}" + \
                 (", always on" if always_on else "") + \
                 (f", from an owner answering {first}" if first else "")
-            try:
-                owner = bus.own_accessibility_bus(accessibility_bus.address
-                                                  if accessibility_bus else first) \
-                    if first else None
-                extra = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
-                if always_on:
-                    extra["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            with on_buses_of_its_own(first) as (bus, accessibility_bus, owner):
                 answers = still_answers(session, what)
 
                 def then(process):
@@ -401,19 +428,14 @@ def main():
                     answers(process)
                     if accessibility_bus:
                         joined.append(accessibility_bus.has_process(process.pid))
-                status, said, took = run(program, dict(env, **extra), start_title, session,
-                                         then=then)
-            finally:
-                bus.close()
-                if accessibility_bus:
-                    accessibility_bus.close()
+                status, said, took = run(program, dict(env, DBUS_SESSION_BUS_ADDRESS=bus.address,
+                                                       **extra),
+                                         start_title, session, then=then)
             check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
             check(joined == ([True] if accessibility_bus else []),
                   f"{what}: the program is not on the bus it started with")
             print(f"{what}: answered on", flush=True)
-            deadline = time.monotonic() + 10
-            while session.windows_named(start_title) and time.monotonic() < deadline:
-                time.sleep(0.1)
+            windows_gone(session, start_title)
 
         # An autolaunching address starts no bus: nothing is left behind.
         status, said, took = run(program, dict(env, DBUS_SESSION_BUS_ADDRESS="autolaunch:"),
