@@ -11,6 +11,9 @@ holds afterwards (copied back out through the clipboard), how long the
 program took to answer again (less the time other programs held the
 processor it waited for), and how far its memory rose. Then a middle click
 with the primary selection and the clipboard held by two other programs.
+Last, what the X server sends the program for a paste of the 12 MB property
+into an entry with room for a few characters, counted on a display in front
+of the server.
 
   hostile_clipboard_test.py PROGRAM OWNER [--sanitized]
 """
@@ -24,6 +27,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import places  # noqa: E402
+from counting_display import CountingDisplay  # noqa: E402
 from xsession import (Failure, Session, end_process, proc_status_kib, reset_peak,  # noqa: E402
                       run_delay_ms, run_test, wait_idle)
 
@@ -51,6 +55,7 @@ CASES = [
     (f"latin1 {ROOM - 1}", 1, "0" + "1" * (ROOM - 2), 8),
 ]
 PIECE = 16383  # the astral owner's piece, in bytes
+LEFT = 8  # the room a full entry has with this many characters selected
 
 
 def owns_clipboard(session):
@@ -100,6 +105,56 @@ def one_case(session, app, main, owner_path, kind, presses, expected, limit, pat
     held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
                           capture_output=True, timeout=30, check=True).stdout.decode()
     return held, took, peak, sent, asked
+
+
+def copied_back(session, app, patience):
+    began = time.monotonic()
+    while not owns_clipboard(session):
+        if time.monotonic() - began > patience:
+            raise Failure("the program never took the clipboard")
+        session.xdotool("key", "ctrl+a", "ctrl+c")
+        time.sleep(0.3)
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
+                          capture_output=True, timeout=30, check=True).stdout.decode()
+
+
+def read_for_a_small_room(session, program, owner_path, patience):
+    """The program on a counting display pastes the 12 MB property into a
+    full entry with LEFT characters selected: what the entry then holds,
+    the bytes the server sent the connections the paste made, and what a
+    client that asks one thing is sent (the server's greeting and an
+    answer)."""
+    with CountingDisplay(session.display) as counted:
+        env = dict(session.env, DISPLAY=counted.display)
+        subprocess.run(["xprop", "-root", "-len", "0", "RESOURCE_MANAGER"], env=env,
+                       capture_output=True, timeout=30, check=True)
+        client = counted.received()[-1]
+        app = session.app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                             stderr=subprocess.DEVNULL)
+        owner = subprocess.Popen([owner_path, "property"], env=session.env,
+                                 stdout=subprocess.PIPE, text=True)
+        try:
+            start = session.wait_window(places.START_SCREEN["title"], *places.START_SCREEN["size"])
+            wait_idle(app.pid)
+            start.click(places.START_BUTTON)
+            main = session.wait_window(places.MAIN_SCREEN["title"], *places.MAIN_SCREEN["size"])
+            if owner.stdout.readline().strip() != "ready":
+                raise Failure("property: the owner did not start")
+            main.click(places.MAIN_ENTRY)
+            session.xdotool("key", "ctrl+a", "BackSpace", "0", "ctrl+v")
+            wait_idle(app.pid, timeout=patience)
+            session.xdotool("key", "Home", *(["shift+Right"] * LEFT))
+            wait_idle(app.pid, timeout=patience)
+            before = len(counted.received())
+            session.xdotool("key", "ctrl+v")
+            wait_idle(app.pid, timeout=patience)
+            paste = counted.received()[before:]
+            held = copied_back(session, app, patience)
+        finally:
+            end_process(owner)
+            end_process(app)
+            session.app = None
+    return held, paste, client
 
 
 def main():
@@ -179,6 +234,19 @@ def main():
         print(f"middle click: the entry holds {held!r}", flush=True)
         if held != "1011":
             failures.append(f"middle click: the entry holds {held!r}, not the primary selection")
+        end_process(app)
+        s.app = None
+        # A few bytes for each character of room: not the pieces of a
+        # quarter of a megabyte a read of a full room asks for.
+        held, paste, client = read_for_a_small_room(s, args.program, args.owner, 60 * slowdown)
+        print(f"room for {LEFT}: the paste's connections were sent {paste} bytes, a client "
+              f"asking one thing {client}", flush=True)
+        if held != "\ufffd" * ROOM:
+            failures.append(f"room for {LEFT}: the entry holds {len(held)} characters "
+                            f"{held[:12]!r}")
+        if len(paste) != 1 or not client <= paste[0] <= client + 4 * LEFT + 4096:
+            failures.append(f"room for {LEFT}: the paste's connections were sent {paste} bytes, "
+                            f"a client asking one thing {client}")
     for f in failures:
         print("FAIL:", f)
     return 1 if failures else 0
