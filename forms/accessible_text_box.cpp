@@ -147,18 +147,32 @@ private:
 // direction lies wholly at the base level of a left-to-right line and may be
 // cut anywhere: its pieces follow each other from the left. Otherwise a line
 // is set in the order of the bidirectional algorithm, and a cut stands
-// after a letter of the line's own direction: its level is the line's own,
-// so no run that is turned round crosses the cut, and the pieces follow
-// each other in the line's direction. Spaces after such a letter lie at the
-// line's level too, and a line takes them along: the cut falls after them,
-// never before a space or a mark, nor between the halves of a pair. Explicit
-// embeddings, overrides and isolates raise the level of what they hold: a
-// cut stands only after such a letter and its spaces outside all of them,
-// where the level is the line's own again, as the bidirectional algorithm
-// keeps count of them (and of those too deep to count).
+// where the level is the line's own: after a letter of the line's own
+// direction, or before one after a letter of the other direction (the
+// spaces between take the line's direction), so that no run that is turned
+// round crosses the cut, and the pieces follow each other in the line's
+// direction. A line takes the spaces after it along: a cut falls after them,
+// never before a space or a mark, nor between the halves of a pair.
+// Explicit embeddings, overrides and isolates raise the level of what they
+// hold: a cut stands only outside all of them, as the bidirectional
+// algorithm keeps count of them (and of those too deep to count).
+//
+// A run of the other direction longer than a line, between a cut before its
+// first letter and a cut after its last, is cut between two of its letters
+// too: all of it stands one level up, so its pieces follow each other the
+// other way, and the spaces after it come after them all. Such a run holds
+// nothing that takes the line's level: no letter of the line's direction,
+// no tab, no separator of paragraphs, no embedding or isolate; in a
+// right-to-left line, no Arabic digit either (a neutral between it and a
+// Latin letter would take the line's level).
 class Cuts {
 public:
-    enum Kind : char { None, Base };
+    enum Kind : char { None, Base, Inner };
+    struct Run {
+        int start;   // the index of its first letter
+        int end;     // of the cut after it
+        int letters; // after its last letter
+    };
 
     Cuts(const QString& text, bool rightToLeft)
         : kinds_(std::size_t(text.size()) + 1, None) {
@@ -166,7 +180,9 @@ public:
         std::vector<Strong> strong(std::size_t(n), Strong::Neither);
         std::vector<bool> mark(std::size_t(n), false); // a mark, or a pair's second half
         std::vector<bool> space(std::size_t(n), false);
-        std::vector<bool> outside(std::size_t(n), true); // of every embedding and isolate
+        std::vector<bool> breaking(std::size_t(n), false);  // a space a line may end in
+        std::vector<bool> outside(std::size_t(n), true);    // of every embedding and isolate
+        std::vector<bool> levelling(std::size_t(n), false); // ends a run of the other direction
         Embeddings embeddings(rightToLeft);
         bool anyOther = false;
         for (qsizetype i = 0; i < n; ++i) {
@@ -178,7 +194,7 @@ public:
             }
             const QChar::Direction d = QChar::direction(c);
             Strong s = strongOf(c);
-            outside[std::size_t(i)] = embeddings.outside();
+            const bool out = embeddings.outside();
             embeddings.take(c);
             if (s == Strong::Right || d == QChar::DirAN || s == Strong::Explicit)
                 anyOther = true;
@@ -186,10 +202,16 @@ public:
             const bool isMark = category == QChar::Mark_NonSpacing ||
                                 category == QChar::Mark_SpacingCombining ||
                                 category == QChar::Mark_Enclosing;
+            const bool own = s == (rightToLeft ? Strong::Right : Strong::Left);
             for (qsizetype u = 0; u < units; ++u) {
-                strong[std::size_t(i + u)] = s;
-                mark[std::size_t(i + u)] = isMark || u > 0;
-                space[std::size_t(i + u)] = QChar::isSpace(c);
+                const std::size_t at = std::size_t(i + u);
+                strong[at] = s;
+                mark[at] = isMark || u > 0;
+                space[at] = QChar::isSpace(c);
+                breaking[at] = space[at] && QChar::decompositionTag(c) != QChar::NoBreak;
+                outside[at] = out;
+                levelling[at] = own || s == Strong::Explicit || !out || d == QChar::DirS ||
+                                d == QChar::DirB || (rightToLeft && d == QChar::DirAN);
             }
             i += units - 1;
         }
@@ -197,36 +219,84 @@ public:
             std::fill(kinds_.begin() + 1, kinds_.end() - 1, Base);
             return;
         }
-        // A line takes the spaces after it along, so a cut falls after them.
         const Strong own = rightToLeft ? Strong::Right : Strong::Left;
-        bool afterOwn = false; // the last character but spaces is of the line's direction
+        const Strong other = rightToLeft ? Strong::Left : Strong::Right;
+        const auto letter = [&](qsizetype i, Strong of) {
+            return strong[std::size_t(i)] == of && !mark[std::size_t(i)] && outside[std::size_t(i)];
+        };
+        // The last character but spaces is a letter of the line's direction,
+        // or one of the other direction with only spaces a line ends in
+        // after it.
+        bool afterOwn = false;
+        bool afterOther = false;
         for (qsizetype j = 1; j < n; ++j) {
             const std::size_t before = std::size_t(j - 1);
             if (!space[before])
-                afterOwn = strong[before] == own && !mark[before] && outside[before];
-            if (afterOwn && !mark[std::size_t(j)] && !space[std::size_t(j)])
+                afterOwn = letter(j - 1, own);
+            if (!breaking[before])
+                afterOther = letter(j - 1, other);
+            if (mark[std::size_t(j)] || space[std::size_t(j)])
+                continue;
+            if (afterOwn || (afterOther && letter(j, own)))
                 kinds_[std::size_t(j)] = Base;
         }
+        // Runs of the other direction longer than a line: from a cut before
+        // a letter of theirs to a cut before a letter of the line's (or the
+        // end), with nothing between that takes the line's level, and a
+        // letter of theirs and spaces a line ends in last.
+        for (qsizetype s = 1; s < n; ++s) {
+            if (kinds_[std::size_t(s)] != Base || !letter(s, other))
+                continue;
+            qsizetype e = s;
+            while (e < n && !levelling[std::size_t(e)])
+                ++e;
+            if (e < n && !(kinds_[std::size_t(e)] == Base && letter(e, own)))
+                continue;
+            qsizetype last = e;
+            while (last > s && breaking[std::size_t(last - 1)])
+                --last;
+            if (!letter(last - 1, other) || e - s <= kLongRun)
+                continue;
+            for (qsizetype j = s + 1; j < last; ++j)
+                if (letter(j, other) && letter(j - 1, other))
+                    kinds_[std::size_t(j)] = Inner;
+            // At the text's end Qt keeps the spaces after a line it did not
+            // have to end with its glyphs: the run's last line ends at its
+            // last letter, and the spaces follow as that line's.
+            runs_.push_back({int(s), int(e < n ? e : last), int(last)});
+            s = e - 1;
+        }
     }
-    bool none() const { return uncut_; }
     Kind at(int index) const { return kinds_[std::size_t(index)]; }
+    const std::vector<Run>& runs() const { return runs_; }
     // The last cut after `from` and at most at `to`; else the first after
-    // `to`; else the end.
+    // `to`; else the end. Inside a long run of the other direction, one of
+    // its own, up to its end; outside, none of them.
     int before(int from, int to) const {
-        const int n = int(kinds_.size()) - 1;
+        int n = int(kinds_.size()) - 1;
+        Kind inside = Base;
+        const auto after = std::upper_bound(runs_.begin(), runs_.end(), from,
+                                            [](int i, const Run& r) { return i < r.start; });
+        if (after != runs_.begin() && from < std::prev(after)->end) {
+            n = std::prev(after)->end;
+            inside = Inner;
+        }
         to = std::min(to, n);
         for (int j = to; j > from; --j)
-            if (kinds_[std::size_t(j)] != None)
+            if (kinds_[std::size_t(j)] == Base || kinds_[std::size_t(j)] == inside)
                 return j;
         for (int j = to + 1; j < n; ++j)
-            if (kinds_[std::size_t(j)] != None)
+            if (kinds_[std::size_t(j)] == Base || kinds_[std::size_t(j)] == inside)
                 return j;
         return n;
     }
 
+    // Longer than this, a run of the other direction is cut inside.
+    static constexpr int kLongRun = 256;
+
 private:
     std::vector<Kind> kinds_;
-    bool uncut_ = false;
+    std::vector<Run> runs_;
 };
 
 // A box's text laid out in the box's font, as the box lays it out, once for
@@ -234,53 +304,52 @@ private:
 // it, so the text is laid out as lines of a few hundred characters each, cut
 // where the pieces set side by side stand as the one line would (Cuts): the
 // glyphs are shaped for the whole text at once as before, and a place costs
-// a short line's measure. A long run of the other direction's letters
-// without one of the line's own between them stays on one longer line, and
-// so does what an embedding or an isolate holds: they cost in proportion to
-// their length.
+// a short line's measure. What an embedding or an isolate holds stays on
+// one line, which costs in proportion to its length.
+//
+// Each line is its glyphs and the spaces it ends in, which Qt sets apart:
+// the glyphs are drawn from the line's left edge without them, and a caret
+// among them stands at the line's end in its direction. The glyphs and the
+// spaces of every line are placed from the left in the line's direction;
+// the lines of a long run of the the other direction the other way, the
+// spaces after the run after them all.
 class BoxLayout {
 public:
     BoxLayout(const QString& text, const QFont& font)
-        : layout_(text, font) {
-        const bool rightToLeft = text.isRightToLeft();
+        : layout_(text, font)
+        , rightToLeft_(text.isRightToLeft()) {
         QTextOption option;
-        option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-        const Cuts cuts(text, rightToLeft);
-        if (cuts.none() || !layOutInPieces(option, cuts))
+        const Cuts cuts(text, rightToLeft_);
+        std::vector<int> group; // the long run of the other direction each line is in
+        if (!layOutInPieces(option, cuts) || !grouped(cuts, group)) {
             layOutAsOneLine(option);
-        // The lines in the order they stand from the left.
-        std::vector<int> order;
-        for (int i = 0; i < layout_.lineCount(); ++i)
-            order.push_back(rightToLeft ? layout_.lineCount() - 1 - i : i);
-        lefts_.assign(std::size_t(layout_.lineCount()), 0);
-        widths_.assign(std::size_t(layout_.lineCount()), 0);
-        glyphsFrom_.assign(std::size_t(layout_.lineCount()), 0);
-        edges_.push_back(0);
-        // A line's width is where its edge at a cut stands (a line's start
-        // from right to left, its end from left to right): Qt's own width of
-        // a line that does not end in spaces adds the part of its last glyph
-        // that stands out past the glyph's advance (a pixel for an Arabic
-        // ain or lam), which is no part of where the next line begins and
-        // would add up over many lines.
-        const int last = layout_.lineCount() - 1;
-        for (const int k : order) {
-            const QTextLine line = layout_.lineAt(k);
-            qreal width = line.naturalTextWidth();
-            if (rightToLeft && k > 0)
-                width = line.cursorToX(line.textStart());
-            else if (!rightToLeft && k < last)
-                width = line.cursorToX(line.textStart() + line.textLength());
-            lefts_[std::size_t(k)] = edges_.back();
-            widths_[std::size_t(k)] = width;
-            glyphsFrom_[std::size_t(k)] = rightToLeft ? trailingSpaces(line) : 0;
-            byEdge_.push_back(k);
-            edges_.push_back(edges_.back() + width);
+            measure();
+            group.assign(lines_.size(), -1);
         }
-        for (int i = 0; i < layout_.lineCount(); ++i)
-            firsts_.push_back(layout_.lineAt(i).textStart());
+        const int count = int(lines_.size());
+        // From the left: the lines from the first from left to right, from
+        // the last from right to left; a group's lines the other way.
+        for (int i = 0; i < count;) {
+            int k = rightToLeft_ ? count - 1 - i : i;
+            int j = i + 1; // past the group
+            while (j < count && group[std::size_t(k)] >= 0 &&
+                   group[std::size_t(rightToLeft_ ? count - 1 - j : j)] == group[std::size_t(k)])
+                ++j;
+            const int lastOfGroup = rightToLeft_ ? count - 1 - i : j - 1;
+            if (rightToLeft_)
+                place(lastOfGroup, true);
+            for (int m = j - 1; m >= i; --m)
+                place(rightToLeft_ ? count - 1 - m : m, false);
+            if (!rightToLeft_)
+                place(lastOfGroup, true);
+            i = j;
+        }
+        for (const Line& line : lines_)
+            firsts_.push_back(line.first);
     }
-    // The x of the edge before the UTF-16 index, from the text's start.
+    // The x of the caret before the UTF-16 index, from the text's start.
     qreal x(int index) const {
         int k = lineOf(index);
         // An edge where two lines meet is the end of the first, as on one
@@ -290,16 +359,17 @@ public:
             --k;
         if (k < 0)
             return 0;
-        return lefts_[std::size_t(k)] + layout_.lineAt(k).cursorToX(index);
+        const Line& line = lines_[std::size_t(k)];
+        return fromCaret(k, layout_.lineAt(k).cursorToX(index), index >= line.spacesFrom);
     }
     // The UTF-16 index of the character at x from the text's start, or of
     // the edge nearest to it.
     int indexAt(qreal x) const {
-        if (byEdge_.empty())
+        if (blocks_.empty())
             return 0;
-        const int k = lineAtX(x);
-        return layout_.lineAt(k).xToCursor(x - lefts_[std::size_t(k)],
-                                           QTextLine::CursorOnCharacter);
+        const Block& block = blockAt(x);
+        return layout_.lineAt(block.line)
+            .xToCursor(toCaret(block, x), QTextLine::CursorOnCharacter);
     }
     // Where the character at the UTF-16 index is drawn, from its left to its
     // right, from the text's start: where its glyphs are, with the marks on
@@ -326,51 +396,74 @@ public:
         const int first = lineOf(from);
         const int last = lineOf(to - 1);
         for (int k = first; k <= last; ++k) {
-            const QTextLine line = layout_.lineAt(k);
-            const int lineEnd = line.textStart() + line.textLength();
-            const int start = clusterStart(k, std::max(from, line.textStart()));
-            int end = std::min(to, lineEnd);
-            if (end < lineEnd && !layout_.isValidCursorPosition(end))
+            const Line& line = lines_[std::size_t(k)];
+            const int start = clusterStart(k, std::max(from, line.first));
+            int end = std::min(to, line.end);
+            if (end < line.end && !layout_.isValidCursorPosition(end))
                 end = clusterEnd(k, end);
-            if (start == line.textStart() && end == lineEnd)
-                add({lefts_[std::size_t(k)], lefts_[std::size_t(k)] + widths_[std::size_t(k)]});
-            else
+            if (start == line.first && end == line.end) {
+                add({line.glyphsLeft, line.glyphsLeft + line.glyphs});
+                if (line.spaces > 0)
+                    add({line.spacesLeft, line.spacesLeft + line.spaces});
+            } else {
                 add(span(k, start, end));
+            }
         }
         return all;
     }
     // The UTF-16 index of the first unit of the character drawn at x from
     // the text's start; -1 for none.
     int characterAt(qreal x) const {
-        if (byEdge_.empty() || x < 0 || x >= width())
+        if (blocks_.empty() || x < 0 || x >= width())
             return -1;
-        const int k = lineAtX(x);
-        const QTextLine line = layout_.lineAt(k);
+        const Block& block = blockAt(x);
+        const int k = block.line;
+        const Line& line = lines_[std::size_t(k)];
+        const int from = block.spaces ? line.spacesFrom : line.first;
+        const int to = block.spaces ? line.end : line.spacesFrom;
         const auto holds = [&](int c) {
-            if (c < line.textStart() || c >= line.textStart() + line.textLength())
+            if (c < from || c >= to)
                 return false;
             const auto [left, right] = place(c);
             return x >= left && x < right;
         };
         // Qt finds the character, or one beside it in the order of reading;
         // else it is looked for among those near it.
-        const int found = line.xToCursor(x - lefts_[std::size_t(k)], QTextLine::CursorOnCharacter);
+        const int found =
+            layout_.lineAt(k).xToCursor(toCaret(block, x), QTextLine::CursorOnCharacter);
         for (const int c : {found, found - 1, found + 1})
             if (holds(c))
                 return clusterStart(k, c);
-        const int end = std::min(line.textStart() + line.textLength(), found + kPiece);
-        for (int c = clusterStart(k, std::max(line.textStart(), found - kPiece)); c < end;
-             c = clusterEnd(k, c))
+        const int end = std::min(to, found + kPiece);
+        for (int c = clusterStart(k, std::max(from, found - kPiece)); c < end; c = clusterEnd(k, c))
             if (holds(c))
                 return c;
         return -1;
     }
-    qreal width() const { return edges_.back(); }
+    qreal width() const { return blocks_.empty() ? 0 : blocks_.back().right; }
     int units() const { return int(layout_.text().size()); }
 
 private:
     // A line's length, in UTF-16 units.
     static constexpr int kPiece = 256;
+
+    struct Line {
+        int first = 0;        // UTF-16 index of its first character
+        int end = 0;          // and of the one after its last
+        int spacesFrom = 0;   // of the first of the spaces Qt sets apart
+        qreal glyphs = 0;     // the width of its glyphs
+        qreal spaces = 0;     // and of those spaces
+        qreal glyphsLeft = 0; // where they stand from the text's left
+        qreal spacesLeft = 0;
+    };
+    // What is drawn from the left, one after the other: a line's glyphs, or
+    // the spaces it ends in.
+    struct Block {
+        qreal left;
+        qreal right;
+        int line;
+        bool spaces;
+    };
 
     // Lines that end at cuts; false where Qt ends one elsewhere.
     bool layOutInPieces(QTextOption option, const Cuts& cuts) {
@@ -382,16 +475,22 @@ private:
         for (int start = 0; start < n && cutAsAsked;) {
             QTextLine line = layout_.createLine();
             const int end = cuts.before(start, start + kPiece);
-            int columns = end - start;
+            // Qt counts a line's columns in clusters: a letter with its
+            // marks, a pair.
+            int columns = 0;
+            for (int i = start; i < end; ++i)
+                columns += layout_.isValidCursorPosition(i) ? 1 : 0;
             line.setNumColumns(columns);
-            // Where Qt ends a line elsewhere (its columns need not be the
-            // characters one for one), it is asked again with the difference.
+            // Where Qt ends a line elsewhere, it is asked again with the
+            // difference.
             for (int tries = 0; tries < 4 && line.textStart() + line.textLength() != end; ++tries) {
                 columns = std::max(1, columns + end - (line.textStart() + line.textLength()));
                 line.setNumColumns(columns);
             }
+            // Qt may end it at another cut, one that could have been asked.
             const int reached = line.textStart() + line.textLength();
-            cutAsAsked = reached == n || (reached > start && cuts.at(reached) != Cuts::None);
+            cutAsAsked =
+                reached > start && (reached == n || cuts.before(start, reached) == reached);
             start = reached;
         }
         layout_.endLayout();
@@ -407,80 +506,144 @@ private:
         layout_.endLayout();
     }
 
+    // Which long run of the other direction each line is in, if any; false
+    // where the last line of one does not end in its last letter and the
+    // spaces Qt sets apart.
+    bool grouped(const Cuts& cuts, std::vector<int>& group) {
+        measure();
+        const auto& runs = cuts.runs();
+        group.assign(lines_.size(), -1);
+        for (std::size_t k = 0, r = 0; k < lines_.size(); ++k) {
+            const Line& line = lines_[k];
+            while (r < runs.size() && runs[r].end <= line.first)
+                ++r;
+            if (r == runs.size() || runs[r].start > line.first)
+                continue;
+            group[k] = int(r);
+            if (line.end >= runs[r].end && line.spacesFrom != runs[r].letters)
+                return false;
+        }
+        return true;
+    }
+    void measure() {
+        lines_.assign(std::size_t(layout_.lineCount()), Line{});
+        for (int k = 0; k < layout_.lineCount(); ++k)
+            measure(k);
+    }
+    // A line's glyphs and spaces. Its glyphs reach as far as Qt paints the
+    // selection of them all: Qt's own width of a line that does not end in
+    // spaces adds the part of its last glyph that stands out past the
+    // glyph's advance (a pixel for an Arabic ain or lam), which is no part of
+    // where the next line begins and would add up over many lines.
+    void measure(int k) {
+        const QTextLine line = layout_.lineAt(k);
+        Line& m = lines_[std::size_t(k)];
+        m.first = line.textStart();
+        m.end = line.textStart() + line.textLength();
+        for (const QGlyphRun& run : line.glyphRuns())
+            m.glyphs = std::max(m.glyphs, run.boundingRect().right());
+        const QString& text = layout_.text();
+        m.spacesFrom = m.end;
+        while (m.spacesFrom > m.first && text.at(m.spacesFrom - 1).isSpace() &&
+               text.at(m.spacesFrom - 1).decompositionTag() != QChar::NoBreak)
+            --m.spacesFrom;
+        if (m.spacesFrom < m.end && line.glyphRuns(m.end - 1, 1).isEmpty())
+            m.spaces = std::abs(line.cursorToX(m.spacesFrom) - line.cursorToX(m.end));
+        else
+            m.spacesFrom = m.end;
+    }
+    // Places line k's glyphs, or its spaces, next from the left.
+    void place(int k, bool spaces) {
+        Line& line = lines_[std::size_t(k)];
+        const qreal left = blocks_.empty() ? 0 : blocks_.back().right;
+        (spaces ? line.spacesLeft : line.glyphsLeft) = left;
+        blocks_.push_back({left, left + (spaces ? line.spaces : line.glyphs), k, spaces});
+    }
+    // The x from the text's start of x of the caret on line k, among its
+    // spaces or among its glyphs; and back.
+    qreal fromCaret(int k, qreal x, bool amongSpaces) const {
+        const Line& line = lines_[std::size_t(k)];
+        amongSpaces = amongSpaces && line.spaces > 0;
+        if (rightToLeft_)
+            return amongSpaces ? line.spacesLeft + x : line.glyphsLeft + x - line.spaces;
+        return amongSpaces ? line.spacesLeft + x - line.glyphs : line.glyphsLeft + x;
+    }
+    qreal toCaret(const Block& block, qreal x) const {
+        const Line& line = lines_[std::size_t(block.line)];
+        if (rightToLeft_)
+            return block.spaces ? x - line.spacesLeft : x - line.glyphsLeft + line.spaces;
+        return block.spaces ? x - line.spacesLeft + line.glyphs : x - line.glyphsLeft;
+    }
+
     int lineOf(int index) const {
         const auto after = std::upper_bound(firsts_.begin(), firsts_.end(), index);
         return int(after - firsts_.begin()) - 1;
     }
-    // The line that x from the text's start falls in, the nearest at either end.
-    int lineAtX(qreal x) const {
-        const auto after = std::upper_bound(edges_.begin() + 1, edges_.end() - 1, x);
-        return byEdge_[std::size_t(after - edges_.begin()) - 1];
+    // What is drawn at x from the text's start, the nearest at either end.
+    const Block& blockAt(qreal x) const {
+        const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), x,
+                                            [](qreal at, const Block& b) { return at < b.left; });
+        return after == blocks_.begin() ? blocks_.front() : *std::prev(after);
     }
     // The first UTF-16 index of the cluster (a character with the marks on
     // it) that the index is in, on line k: no line is cut inside one.
     int clusterStart(int k, int index) const {
-        const int first = layout_.lineAt(k).textStart();
+        const int first = lines_[std::size_t(k)].first;
         while (index > first && !layout_.isValidCursorPosition(index))
             --index;
         return index;
     }
     // The UTF-16 index after the cluster that begins at `start` on line k.
     int clusterEnd(int k, int start) const {
-        const QTextLine line = layout_.lineAt(k);
-        const int end = line.textStart() + line.textLength();
+        const int end = lines_[std::size_t(k)].end;
         int index = start + 1;
         while (index < end && !layout_.isValidCursorPosition(index))
             ++index;
         return index;
     }
-    // Where the glyphs of the whole clusters from `from` to `to` on line k
-    // stand, from the text's start: the selection Qt paints over them. A
-    // ligature cut between its characters is shared out as the caret shares
-    // it, within the one run it is in.
+    // Where the whole clusters from `from` to `to` on line k stand, from the
+    // text's start: the selection Qt paints over their glyphs. The spaces Qt
+    // sets apart have no glyphs: they are where the caret among them is, and
+    // so is a ligature cut between its characters, shared out as the caret
+    // shares it within the one run it is in.
     std::pair<qreal, qreal> span(int k, int from, int to) const {
         const QTextLine line = layout_.lineAt(k);
+        const Line& m = lines_[std::size_t(k)];
         qreal left = std::numeric_limits<qreal>::max();
         qreal right = std::numeric_limits<qreal>::lowest();
-        bool split = false;
-        for (const QGlyphRun& run : line.glyphRuns(from, to - from)) {
-            left = std::min(left, run.boundingRect().left());
-            right = std::max(right, run.boundingRect().right());
-            split = split || run.flags().testFlag(QGlyphRun::SplitLigature);
+        const auto add = [&](qreal a, qreal b) {
+            left = std::min({left, a, b});
+            right = std::max({right, a, b});
+        };
+        const int glyphsTo = std::min(to, m.spacesFrom);
+        if (from < glyphsTo) {
+            const QList<QGlyphRun> runs = line.glyphRuns(from, glyphsTo - from);
+            const bool split = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& r) {
+                return r.flags().testFlag(QGlyphRun::SplitLigature);
+            });
+            if (split)
+                add(fromCaret(k, line.cursorToX(from), false),
+                    fromCaret(k, line.cursorToX(glyphsTo), false));
+            else
+                for (const QGlyphRun& run : runs)
+                    add(m.glyphsLeft + run.boundingRect().left(),
+                        m.glyphsLeft + run.boundingRect().right());
         }
-        qreal shift = lefts_[std::size_t(k)];
-        if (split || left > right) {
-            const qreal a = line.cursorToX(from);
-            const qreal b = line.cursorToX(to);
-            left = std::min(a, b);
-            right = std::max(a, b);
-        } else {
-            shift += glyphsFrom_[std::size_t(k)];
-        }
-        return {shift + left, shift + right};
-    }
-    // The width of the spaces a right-to-left line ends in, where Qt sets
-    // them apart from its glyphs: they stand at the line's left, and its
-    // glyphs are drawn from its left edge as if they were not there.
-    qreal trailingSpaces(const QTextLine& line) const {
-        const QString& text = layout_.text();
-        const int end = line.textStart() + line.textLength();
-        int spaces = end;
-        while (spaces > line.textStart() && text.at(spaces - 1).isSpace() &&
-               text.at(spaces - 1).decompositionTag() != QChar::NoBreak)
-            --spaces;
-        if (spaces == end || !line.glyphRuns(end - 1, 1).isEmpty())
-            return 0;
-        return line.cursorToX(spaces);
+        const int spacesFrom = std::max(from, m.spacesFrom);
+        if (spacesFrom < to)
+            add(fromCaret(k, line.cursorToX(spacesFrom), true),
+                fromCaret(k, line.cursorToX(to), true));
+        // Nothing drawn (a direction's mark): where the caret is.
+        if (left > right)
+            add(x(from), x(from));
+        return {left, right};
     }
 
     QTextLayout layout_;
+    bool rightToLeft_;
+    std::vector<Line> lines_;
     std::vector<int> firsts_;   // each line's first UTF-16 index
-    std::vector<qreal> lefts_;  // each line's left edge from the text's left
-    std::vector<qreal> widths_; // and its width
-    // where Qt's glyphs of each line begin, from the line's left edge
-    std::vector<qreal> glyphsFrom_;
-    std::vector<int> byEdge_;  // the lines from the left
-    std::vector<qreal> edges_; // their left edges, then the right end
+    std::vector<Block> blocks_; // from the left
 };
 
 // What assistive technology asks of one text of a box, made when it is first

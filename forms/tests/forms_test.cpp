@@ -560,6 +560,42 @@ private slots:
             << (QStringLiteral(u"\u2067\u05E9\u05DC \u2066AB ").repeated(3) +
                 QStringLiteral(u"\u2029") + QStringLiteral(u"\u0391\u0392 \u05D0 ").repeated(80))
             << QString();
+        // Runs of the other direction longer than a piece, cut inside:
+        // words with digits between them, joined Arabic letters, marks, and
+        // a run that ends the text.
+        QTest::newRow("Greek with a Hebrew word of 700 letters")
+            << (QStringLiteral(u"\u0391\u03A5\u03A4\u039F ") + QString(700, QChar(0x05D0)) +
+                QStringLiteral(u" \u0395\u0393\u0399\u039D\u0395 "))
+                   .repeated(3)
+            << QString();
+        QTest::newRow("Greek with Hebrew words and numbers, 800 units long")
+            << (QStringLiteral(u"\u0391\u0392 ") +
+                QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD 12 ")
+                    .repeated(60) +
+                QStringLiteral(u"\u05D0\u05D1 \u0393\u0394 "))
+                   .repeated(2)
+            << QString();
+        QTest::newRow("Hebrew with Latin words and numbers, 700 units long")
+            << (QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD ") +
+                QStringLiteral(u"abc 12 def ").repeated(60) + QStringLiteral(u"xyz \u05D0\u05D1 "))
+                   .repeated(2)
+            << QString();
+        QTest::newRow("Latin with joined Arabic words, 550 units long")
+            << (QStringLiteral(u"AB ") +
+                QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 ").repeated(55) +
+                QStringLiteral(u"CD "))
+                   .repeated(2)
+            << QString();
+        QTest::newRow("Greek with a Hebrew word of marked letters, 900 units long")
+            << (QStringLiteral(u"\u0391\u0392 ") +
+                QStringLiteral(u"\u05E9\u05B8\u05C1\u05DC\u05D5\u05B9\u05DD").repeated(130) +
+                QStringLiteral(u" \u0393\u0394 "))
+                   .repeated(2)
+            << QString();
+        QTest::newRow("Greek, then Hebrew to the end, with spaces after")
+            << (QStringLiteral(u"\u0391\u0392 ") + QString(600, QChar(0x05D1)) +
+                QStringLiteral(u"   "))
+            << QString();
         // Lines that end in a letter standing out past its advance: each
         // line begins where the one before it ends, not past that letter.
         QTest::newRow("Arabic ain, many pieces long") << QString(2000, QChar(0x0639)) << QString();

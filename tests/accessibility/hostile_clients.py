@@ -287,6 +287,8 @@ def semantic_cases(client, entry, locked):
         ("Greek with Hebrew words and digits", "ΑΥΤΟ שלום 1011 "),
         ("Greek with marks, embeddings and isolates of Hebrew",
          "ΑΥΤΟ \u2067שלום 12\u2069 \u202bאב\u202c \u200f1011 "),
+        ("Greek, then one Hebrew word to the end", "ΑΥΤΟ " + "א" * LONGEST),
+        ("Hebrew, then one Latin word to the end", "שלום " + "a" * LONGEST),
     ]
     for writing, piece in writings:
         short = None
