@@ -271,9 +271,8 @@ private:
                     return false;
             }
         }
-        head.reset();
         std::uint32_t length = 0;
-        const std::optional<bool> more = readProperty(piece, take, length);
+        const std::optional<bool> more = readProperty(piece, take, length, std::move(head));
         xcb_delete_property(c_, window_, property_);
         xcb_flush(c_);
         return more && *more;
@@ -281,12 +280,14 @@ private:
 
     // The property in pieces from its start, as long as the bytes want more:
     // whether they still do once it is all read (nullopt: the server did not
-    // answer); `length` how long it was.
+    // answer); `length` how long it was. `first`: its first piece, already
+    // read.
     template <class Piece, class Take>
-    std::optional<bool> readProperty(Piece& piece, Take& take, std::uint32_t& length) {
+    std::optional<bool> readProperty(Piece& piece, Take& take, std::uint32_t& length,
+                                     Owned<xcb_get_property_reply_t> first = nullptr) {
         std::uint32_t offset = 0;
         for (;;) {
-            Owned<xcb_get_property_reply_t> next = piece(offset);
+            Owned<xcb_get_property_reply_t> next = first ? std::move(first) : piece(offset);
             if (!next)
                 return std::nullopt;
             const auto got = static_cast<std::uint32_t>(xcb_get_property_value_length(next.get()));

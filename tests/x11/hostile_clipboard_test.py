@@ -12,8 +12,8 @@ program took to answer again (less the time other programs held the
 processor it waited for), and how far its memory rose. Then a middle click
 with the primary selection and the clipboard held by two other programs.
 Last, what the X server sends the program for a paste of the 12 MB property
-into an entry with room for a few characters, counted on a display in front
-of the server.
+into an entry with room for all but one of its characters, and into one with
+room for a few, counted on a display in front of the server.
 
   hostile_clipboard_test.py PROGRAM OWNER [--sanitized]
 """
@@ -118,12 +118,12 @@ def copied_back(session, app, patience):
                           capture_output=True, timeout=30, check=True).stdout.decode()
 
 
-def read_for_a_small_room(session, program, owner_path, patience):
-    """The program on a counting display pastes the 12 MB property into a
-    full entry with LEFT characters selected: what the entry then holds,
-    the bytes the server sent the connections the paste made, and what a
-    client that asks one thing is sent (the server's greeting and an
-    answer)."""
+def read_for_the_room(session, program, owner_path, patience):
+    """The program on a counting display pastes the 12 MB property into an
+    entry holding "0", then into the full entry with LEFT characters
+    selected: what the entry then holds, the bytes the server sent the
+    connections each paste made, and what a client that asks one thing is
+    sent (the server's greeting and an answer)."""
     with CountingDisplay(session.display) as counted:
         env = dict(session.env, DISPLAY=counted.display)
         subprocess.run(["xprop", "-root", "-len", "0", "RESOURCE_MANAGER"], env=env,
@@ -141,8 +141,12 @@ def read_for_a_small_room(session, program, owner_path, patience):
             if owner.stdout.readline().strip() != "ready":
                 raise Failure("property: the owner did not start")
             main.click(places.MAIN_ENTRY)
-            session.xdotool("key", "ctrl+a", "BackSpace", "0", "ctrl+v")
+            session.xdotool("key", "ctrl+a", "BackSpace", "0")
             wait_idle(app.pid, timeout=patience)
+            before = len(counted.received())
+            session.xdotool("key", "ctrl+v")
+            wait_idle(app.pid, timeout=patience)
+            whole = counted.received()[before:]
             session.xdotool("key", "Home", *(["shift+Right"] * LEFT))
             wait_idle(app.pid, timeout=patience)
             before = len(counted.received())
@@ -154,7 +158,7 @@ def read_for_a_small_room(session, program, owner_path, patience):
             end_process(owner)
             end_process(app)
             session.app = None
-    return held, paste, client
+    return held, whole, paste, client
 
 
 def main():
@@ -236,11 +240,17 @@ def main():
             failures.append(f"middle click: the entry holds {held!r}, not the primary selection")
         end_process(app)
         s.app = None
-        # A few bytes for each character of room: not the pieces of a
-        # quarter of a megabyte a read of a full room asks for.
-        held, paste, client = read_for_a_small_room(s, args.program, args.owner, 60 * slowdown)
-        print(f"room for {LEFT}: the paste's connections were sent {paste} bytes, a client "
-              f"asking one thing {client}", flush=True)
+        # No more than three bytes for each unit of room, each once: not
+        # the first piece twice, nor the pieces of a quarter of a megabyte a
+        # large room asks for when the room is small.
+        held, whole, paste, client = read_for_the_room(s, args.program, args.owner,
+                                                       60 * slowdown)
+        budget = 3 * (ROOM - 1) + 4
+        print(f"room for {ROOM - 1}: the paste's connections were sent {whole} bytes; for "
+              f"{LEFT}: {paste}; a client asking one thing {client}", flush=True)
+        if len(whole) != 1 or not budget <= whole[0] - client <= budget + 4096:
+            failures.append(f"room for {ROOM - 1}: the paste's connections were sent {whole} "
+                            f"bytes, a client asking one thing {client}")
         if held != "\ufffd" * ROOM:
             failures.append(f"room for {LEFT}: the entry holds {len(held)} characters "
                             f"{held[:12]!r}")
