@@ -215,6 +215,10 @@ public:
             }
             i += units - 1;
         }
+        // A tab reaches to the next tab stop from its line's start, which a
+        // piece of the line does not know: a text with one is not cut.
+        if (text.contains(QLatin1Char('\t')))
+            return;
         if (!anyOther && !rightToLeft) {
             std::fill(kinds_.begin() + 1, kinds_.end() - 1, Base);
             return;
@@ -633,8 +637,12 @@ private:
         if (spacesFrom < to)
             add(fromCaret(k, line.cursorToX(spacesFrom), true),
                 fromCaret(k, line.cursorToX(to), true));
-        // Nothing drawn (a direction's mark): where the caret is.
-        if (left > right)
+        // No glyphs: a tab reaches from the caret before it to the caret
+        // after it; what is drawn as nothing (a direction's mark) is where
+        // the caret before it is.
+        if (left > right && to == from + 1 && layout_.text().at(from) == QLatin1Char('\t'))
+            add(fromCaret(k, line.cursorToX(from), false), fromCaret(k, line.cursorToX(to), false));
+        else if (left > right)
             add(x(from), x(from));
         return {left, right};
     }

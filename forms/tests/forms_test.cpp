@@ -596,6 +596,11 @@ private slots:
             << (QStringLiteral(u"\u0391\u0392 ") + QString(600, QChar(0x05D1)) +
                 QStringLiteral(u"   "))
             << QString();
+        // A tab reaches to the next tab stop from the text's start.
+        QTest::newRow("Greek and Hebrew with tabs")
+            << QStringLiteral(u"\u0391\u03A5\u03A4\u039F\t1011 \u05E9\u05DC\u05D5\u05DD ")
+                   .repeated(30)
+            << QString();
         // Lines that end in a letter standing out past its advance: each
         // line begins where the one before it ends, not past that letter.
         QTest::newRow("Arabic ain, many pieces long") << QString(2000, QChar(0x0639)) << QString();
@@ -658,6 +663,12 @@ private slots:
             for (const QGlyphRun& run : line.glyphRuns(start, end - start)) {
                 a = std::min(a, run.boundingRect().left());
                 b = std::max(b, run.boundingRect().right());
+            }
+            // A tab has no glyph: it reaches from the caret before it to the
+            // caret after it.
+            if (a > b && text.at(start) == QLatin1Char('\t')) {
+                a = std::min(line.cursorToX(start), line.cursorToX(end));
+                b = std::max(line.cursorToX(start), line.cursorToX(end));
             }
             const QRect place = iface->characterRect(i);
             // A character drawn as nothing (a direction's mark, an
