@@ -271,7 +271,6 @@ public:
             s = e - 1;
         }
     }
-    Kind at(int index) const { return kinds_[std::size_t(index)]; }
     const std::vector<Run>& runs() const { return runs_; }
     // The last cut after `from` and at most at `to`; else the first after
     // `to`; else the end. Inside a long run of the other direction, one of
