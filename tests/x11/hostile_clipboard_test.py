@@ -118,6 +118,23 @@ def copied_back(session, app, patience):
                           capture_output=True, timeout=30, check=True).stdout.decode()
 
 
+def pasted(app, counted, before, patience):
+    """What the server sent the connections made since the first `before`,
+    once the program is at rest and has made one, and those connections have
+    been sent nothing more for a while: the counting display passes bytes on in its own time,
+    and on busy cores a paste can still be coming through it when the
+    program has gone quiet waiting for them."""
+    deadline = time.monotonic() + patience
+    while True:
+        wait_idle(app.pid, timeout=max(1.0, deadline - time.monotonic()))
+        seen = counted.received()[before:]
+        time.sleep(0.5)
+        if seen and counted.received()[before:] == seen:
+            return seen
+        if time.monotonic() > deadline:
+            raise Failure("the paste never came to an end")
+
+
 def read_for_the_room(session, program, owner_path, patience):
     """The program on a counting display pastes the 12 MB property into an
     entry holding "0", then into the full entry with LEFT characters
@@ -145,14 +162,12 @@ def read_for_the_room(session, program, owner_path, patience):
             wait_idle(app.pid, timeout=patience)
             before = len(counted.received())
             session.xdotool("key", "ctrl+v")
-            wait_idle(app.pid, timeout=patience)
-            whole = counted.received()[before:]
+            whole = pasted(app, counted, before, patience)
             session.xdotool("key", "Home", *(["shift+Right"] * LEFT))
             wait_idle(app.pid, timeout=patience)
             before = len(counted.received())
             session.xdotool("key", "ctrl+v")
-            wait_idle(app.pid, timeout=patience)
-            paste = counted.received()[before:]
+            paste = pasted(app, counted, before, patience)
             held = copied_back(session, app, patience)
         finally:
             end_process(owner)
