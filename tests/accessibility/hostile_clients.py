@@ -18,7 +18,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+sys.path.insert(2, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
+from checks import check, verdict  # noqa: E402
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Atspi, Gio, GLib, Program, wait_until  # noqa: E402
 import places  # noqa: E402
@@ -31,14 +33,6 @@ TEXT = "org.a11y.atspi.Text"
 EDITABLE = "org.a11y.atspi.EditableText"
 LONGEST = 1 << 19  # a box's room, in UTF-16 units
 CALLS = 1000  # of each text answer, on a short box and on a full one
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
 
 
 class Client:
@@ -514,9 +508,7 @@ def main():
         unloaded_under_a_menu_and_a_message_box(program, client)
         client.alive("the end")
         print(f"{client.calls} calls in all", flush=True)
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -21,7 +21,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
+from checks import check, verdict  # noqa: E402
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Program  # noqa: E402
 from screen_reader import ScreenReader  # noqa: E402
@@ -81,13 +83,6 @@ SYMBOL_WORDS = ["άνω κάτω τελεία", "παύλα", "μεγαλύτε�
 SYMBOLS = re.compile(r"[:=*^>]|-->")
 ENGLISH = ["selected", "unselected", "Text unselected", "push button", "frame", "notification"]
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
 
 def main():
     argv = sys.argv[1:]
@@ -100,9 +95,7 @@ def main():
         finally:
             orca.keep_log()
     report(voiced, brailled, result_box, table, expansion_box)
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return verdict()
 
 
 def walk(orca, program):

@@ -18,22 +18,15 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
+from checks import check, verdict  # noqa: E402
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Atspi, Program, wait_until  # noqa: E402
 
 START = "ΣΥΣΤΗΜΑΤΑ ΑΡΙΘΜΗΣΗΣ, Η ΟΘΟΝΗ ΕΝΑΡΞΗΣ"
 START_BUTTON = "ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ"
 MAIN = "Η ΚΥΡΙΑ ΟΘΟΝΗ, ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
 
 
 def turned_on_later(program_path, root_window):
@@ -80,4 +73,4 @@ def turned_on_later(program_path, root_window):
 
 if __name__ == "__main__":
     turned_on_later(sys.argv[1], root_window="--without-root-window" not in sys.argv[2:])
-    sys.exit(1 if failures else 0)
+    sys.exit(verdict())

@@ -16,7 +16,9 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+sys.path.insert(2, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
+from checks import check, verdict  # noqa: E402
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Atspi, Events, Program, descendants  # noqa: E402
 import places  # noqa: E402
@@ -61,14 +63,6 @@ BOUNDARIES = [Atspi.TextBoundaryType.SENTENCE_START, Atspi.TextBoundaryType.SENT
 GRANULARITIES = [Atspi.TextGranularity.SENTENCE, Atspi.TextGranularity.LINE,
                  Atspi.TextGranularity.PARAGRAPH]
 WORDS = [Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.WORD_END]
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
 
 
 def every_way(where, acc, expected=None):
@@ -306,9 +300,7 @@ def main():
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
         i = int(sys.argv[2])
         one_run(sys.argv[3:], RUNS[i], i == 0)
-        for f in failures:
-            print("FAIL:", f)
-        return 1 if failures else 0
+        return verdict()
     # The runs side by side, each on its desktop; what each says, in turn.
     runs = []
     for i in range(len(RUNS)):

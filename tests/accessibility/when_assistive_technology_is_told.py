@@ -19,7 +19,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+sys.path.insert(2, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
+from checks import check, verdict  # noqa: E402
 from private_desktop import PrivateDesktop  # noqa: E402
 from program_driver import Atspi, GLib, Program, wait_until  # noqa: E402
 import places  # noqa: E402
@@ -43,15 +45,6 @@ DIVISION_6 = "6 ΔΙΑ 2, ΠΗΛΙΚΟ 3, ΥΠΟΛΟΙΠΟ 0."
 # Longer than anything the program defers an announcement by (a window that
 # does not become active is spoken from after a second).
 QUIET = 2.5
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
 
 
 def window_of(acc):
@@ -375,9 +368,7 @@ def main():
             lesson.windows.add(name)
             opened.add(design)
         check(opened == set(designs), f"windows opened: {sorted(opened)}, not {sorted(designs)}")
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -21,18 +21,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
+from checks import check, verdict  # noqa: E402
 import places  # noqa: E402
 from xsession import Session, end_process  # noqa: E402
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
 
 
 def silent_socket(path):
@@ -453,9 +446,7 @@ def main():
     for s in sockets:
         s.close()
     home.cleanup()
-    for f in failures:
-        print("FAIL:", f)
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":
