@@ -117,10 +117,7 @@ void install() {
                                 int end) -> std::optional<QRect> {
             return textBoxRangeRect(o, start, end);
         };
-        boxes.rangeWithin = [](QAccessibleInterface* o,
-                               const QRect& area) -> std::optional<std::pair<int, int>> {
-            return textBoxRangeWithin(o, area);
-        };
+        boxes.rangeWithin = textBoxRangeWithin;
         boxes.paste = [](QAccessibleInterface* o, int offset) -> std::optional<bool> {
             auto* box = qobject_cast<forms::TextBox*>(o->object());
             if (!box)

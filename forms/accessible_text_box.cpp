@@ -5,6 +5,7 @@
 #include "forms/spoken_text.h"
 #include "forms/text.h"
 #include "forms/text_box.h"
+#include "platform/accessibility_bus.h"
 #include "platform/clipboard.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -365,15 +367,6 @@ public:
         const Line& line = lines_[std::size_t(k)];
         return fromCaret(k, layout_.lineAt(k).cursorToX(index), index >= line.spacesFrom);
     }
-    // The UTF-16 index of the character at x from the text's start, or of
-    // the edge nearest to it.
-    int indexAt(qreal x) const {
-        if (blocks_.empty())
-            return 0;
-        const Block& block = blockAt(x);
-        return layout_.lineAt(block.line)
-            .xToCursor(toCaret(block, x), QTextLine::CursorOnCharacter);
-    }
     // Where the character at the UTF-16 index is drawn, from its left to its
     // right, from the text's start: where its glyphs are, with the marks on
     // it. The edges of the caret before and after it are not its place: where
@@ -445,6 +438,62 @@ public:
     }
     qreal width() const { return blocks_.empty() ? 0 : blocks_.back().right; }
     int units() const { return int(layout_.text().size()); }
+    // The characters that `holds` takes by their place (its left and right
+    // from the text's start), among those drawn from `left` to `right`: as
+    // runs of UTF-16 indexes, in the order of the text. `holds` takes every
+    // place that stands a pixel inside that span and none that stands a pixel
+    // outside it. A line's glyphs, or its spaces, that stand so are taken or
+    // left whole; only those cut by a side are asked character by character
+    // (a line longer than a piece, piece by piece first).
+    std::vector<std::pair<int, int>> within(qreal left, qreal right,
+                                            const std::function<bool(qreal, qreal)>& holds) const {
+        std::vector<std::pair<int, int>> runs;
+        const auto inside = [&](qreal a, qreal b) { return a >= left + 1 && b <= right - 1; };
+        const auto outside = [&](qreal a, qreal b) { return b <= left - 1 || a >= right + 1; };
+        // The clusters from `from` to `to` on line k, not all inside.
+        const std::function<void(int, int, int)> walk = [&](int k, int from, int to) {
+            if (to - from <= kPiece) {
+                for (int c = from; c < to; c = clusterEnd(k, c)) {
+                    const auto [a, b] = span(k, c, clusterEnd(k, c));
+                    if (holds(a, b))
+                        runs.push_back({c, clusterEnd(k, c)});
+                }
+                return;
+            }
+            const int step = std::max(kPiece, (to - from) / 16);
+            for (int a = from; a < to;) {
+                const int b =
+                    a + step >= to ? to : std::max(clusterStart(k, a + step), clusterEnd(k, a));
+                const auto [l, r] = span(k, a, b);
+                if (inside(l, r))
+                    runs.push_back({a, b});
+                else if (!outside(l, r))
+                    walk(k, a, b);
+                a = b;
+            }
+        };
+        const auto first = std::lower_bound(blocks_.begin(), blocks_.end(), left - 1,
+                                            [](const Block& b, qreal at) { return b.right < at; });
+        for (auto block = first; block != blocks_.end() && block->left <= right + 1; ++block) {
+            const Line& line = lines_[std::size_t(block->line)];
+            const int from = block->spaces ? line.spacesFrom : line.first;
+            const int to = block->spaces ? line.end : line.spacesFrom;
+            if (from >= to || outside(block->left, block->right))
+                continue;
+            if (inside(block->left, block->right))
+                runs.push_back({from, to});
+            else
+                walk(block->line, from, to);
+        }
+        std::sort(runs.begin(), runs.end());
+        std::vector<std::pair<int, int>> joined;
+        for (const auto& run : runs)
+            if (!joined.empty() && run.first <= joined.back().second)
+                joined.back().second = std::max(joined.back().second, run.second);
+            else
+                joined.push_back(run);
+        return joined;
+    }
 
 private:
     // A line's length, in UTF-16 units.
@@ -699,8 +748,6 @@ public:
         : layout_(answers.layout()) {
         shift_ = box.caretRect().center().x() - layout_.x(box.cursorPosition());
     }
-    // The x in the box of the edge before the UTF-16 index.
-    qreal x(int index) const { return shift_ + layout_.x(index); }
     // The UTF-16 index of the character drawn at x in the box; -1 for none.
     int characterAt(int x) const { return layout_.characterAt(x - shift_); }
     // Where the characters from the UTF-16 index `from` to `to` are drawn in
@@ -709,8 +756,14 @@ public:
         const auto [left, right] = layout_.place(from, to);
         return {shift_ + left, shift_ + right};
     }
-    // The UTF-16 index of the edge nearest to x, within the text.
-    int edgeAt(qreal x) const { return layout_.indexAt(x - shift_); }
+    // The characters drawn from `left` to `right` in the box whose place in
+    // the box `holds` takes, as runs of UTF-16 indexes in the order of the
+    // text (as BoxLayout::within).
+    std::vector<std::pair<int, int>> within(qreal left, qreal right,
+                                            const std::function<bool(qreal, qreal)>& holds) const {
+        return layout_.within(left - shift_, right - shift_,
+                              [&](qreal a, qreal b) { return holds(shift_ + a, shift_ + b); });
+    }
 
 private:
     const BoxLayout& layout_;
@@ -885,30 +938,35 @@ public:
         const QRect local(left, area.top(), qRound(to) - left, area.height());
         return QRect(box()->mapToGlobal(local.topLeft()), local.size());
     }
-    // The characters drawn in an area of the screen.
-    std::pair<int, int> rangeWithin(const QRect& screenArea) const {
-        const QRect area = textArea();
-        const QRect local(box()->mapFromGlobal(screenArea.topLeft()), screenArea.size());
+    // The characters the box shows in an area of the screen, as runs of
+    // offsets in the order of the text: those whose place (as characterRect
+    // gives it) meets the area where the box shows its text, less those cut
+    // by the sides `clipX` and `clipY` name (as inSpan).
+    std::vector<std::pair<int, int>> rangeWithin(const QRect& screenArea, unsigned clipX,
+                                                 unsigned clipY) const {
         const TextAnswers& a = now();
         const CharacterText& c = a.characters();
-        if (c.size() == 0 || local.bottom() < area.top() || local.top() > area.bottom())
-            return {0, 0};
+        const QRect band = textArea(); // all the box shows of its text
+        const QRect local(box()->mapFromGlobal(screenArea.topLeft()), screenArea.size());
+        if (c.size() == 0 || local.isEmpty() ||
+            !inSpan(band.top(), band.bottom() + 1, local.top(), local.bottom() + 1, clipY))
+            return {};
+        const int left = std::max(local.left(), band.left());
+        const int right = std::min(local.right(), band.right()) + 1;
+        if (left >= right)
+            return {};
         const DrawnText drawn(textBox(), a);
-        int from = drawn.edgeAt(local.left());
-        int to = drawn.edgeAt(local.right() + 1);
-        if (from > to)
-            std::swap(from, to);
-        // Edges nearest to the sides: a character partly inside counts.
-        if (from > 0 && drawn.x(from) > local.left())
-            --from;
-        if (to < c.units() && drawn.x(to) < local.right())
-            ++to;
-        const int start = c.toOffset(from);
-        const int end = c.toOffset(to);
-        if (start == end || drawn.x(c.toIndex(end)) <= local.left() ||
-            drawn.x(c.toIndex(start)) > local.right())
-            return {0, 0};
-        return {start, end};
+        // In whole pixels, rounded as characterRect rounds them.
+        const auto held = drawn.within(left, right, [&](qreal from, qreal to) {
+            const int l = qRound(from);
+            const int r = qRound(to);
+            return inSpan(l, r, left, right, 0) &&
+                   inSpan(l, r, local.left(), local.right() + 1, clipX);
+        });
+        std::vector<std::pair<int, int>> ranges;
+        for (const auto& [from, to] : held)
+            ranges.push_back({c.toOffset(from), c.toOffset(to)});
+        return ranges;
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
         box()->setCursorPosition(characters().toIndex(endIndex));
@@ -985,10 +1043,10 @@ std::optional<QRect> textBoxRangeRect(QAccessibleInterface* iface, int start, in
     return std::nullopt;
 }
 
-std::optional<std::pair<int, int>> textBoxRangeWithin(QAccessibleInterface* iface,
-                                                      const QRect& area) {
+std::optional<std::vector<std::pair<int, int>>>
+textBoxRangeWithin(QAccessibleInterface* iface, const QRect& area, unsigned clipX, unsigned clipY) {
     if (auto* box = dynamic_cast<TextBoxAccessible*>(iface))
-        return box->rangeWithin(area);
+        return box->rangeWithin(area, clipX, clipY);
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QAccessibleInterface;
 
@@ -26,14 +27,27 @@ struct BoxAnswers {
     // Where the characters from start to end (exclusive) are drawn, on the
     // screen, clamped to the text.
     std::function<std::optional<QRect>(QAccessibleInterface*, int start, int end)> rangeExtents;
-    // The characters drawn in an area of the screen: the first and the one
-    // past the last.
-    std::function<std::optional<std::pair<int, int>>(QAccessibleInterface*, const QRect& area)>
+    // The characters drawn in an area of the screen, as runs of offsets
+    // (the first and the one past the last) in the order of the text, less
+    // those cut by the sides that `clipX` and `clipY` name (as inSpan).
+    std::function<std::optional<std::vector<std::pair<int, int>>>(
+        QAccessibleInterface*, const QRect& area, unsigned clipX, unsigned clipY)>
         rangeWithin;
     // Pastes the clipboard at the offset, as much as the box has room for;
     // whether the box is still there.
     std::function<std::optional<bool>(QAccessibleInterface*, int offset)> paste;
 };
+
+// Whether what is drawn on one axis from the pixel `from` to the one before
+// `to` (at `from` for what is drawn as nothing) lies in an area's span from
+// `areaFrom` to the pixel before `areaTo`, as AT-SPI's clip types say: 0,
+// whatever meets the span; 1, not what its lower side cuts; 2, not what its
+// upper side cuts; 3, only what lies wholly inside.
+inline bool inSpan(int from, int to, int areaFrom, int areaTo, unsigned clip) {
+    const bool meets =
+        from < to ? from < areaTo && to > areaFrom : areaFrom <= from && from < areaTo;
+    return meets && !((clip & 1) && from < areaFrom) && !((clip & 2) && to > areaTo);
+}
 
 // Watches for the bridge to come up (now or whenever a screen reader turns
 // accessibility on) and puts the supplement in front of it.

@@ -4,6 +4,7 @@
 // of its characters is drawn, however long its text, and a box holding a
 // long text keeps its caret still; a window's declared controls are its
 // design, and are made in their frames.
+#include "forms/accessible_text_box.h"
 #include "forms/button.h"
 
 #include "forms/fonts.h"
@@ -697,6 +698,116 @@ private slots:
                 wrong << QStringLiteral("%1: the middle of its place is %2's").arg(i).arg(found);
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // The characters a box shows in an area of the screen: those whose
+    // place meets it, less those cut by the sides the clip types name (1 the
+    // left or top, 2 the right or bottom, 3 both), as ranges of consecutive
+    // offsets in the order of the text. Where directions meet, what lies
+    // side by side on the screen may be several ranges. The area reaches
+    // from the middle of one character's place to the middle of another's
+    // (-1: the box's edge), over a band of rows: the text's own, its upper or
+    // lower half and beyond the box, or rows above the box.
+    void aBoxNamesTheCharactersDrawnInAnArea_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<uint>("clipX");
+        QTest::addColumn<uint>("clipY");
+        QTest::addColumn<QString>("ranges");
+        const QString greek = QStringLiteral(u"\u0391\u03A5\u03A4\u039F \u03A4\u039F 1011");
+        QTest::newRow("Greek, meeting the area") << greek << 2 << 6 << "band" << 0u << 0u << "2-7";
+        QTest::newRow("Greek, wholly inside") << greek << 2 << 6 << "band" << 3u << 0u << "3-6";
+        QTest::newRow("Greek, the whole box") << greek << -1 << -1 << "band" << 3u << 3u << "0-12";
+        QTest::newRow("Greek, reversed sides") << greek << 6 << 2 << "band" << 0u << 0u << "2-7";
+        // Α Υ Τ Ο, a space, ם ו ל ש, a space, Ε Γ from the left.
+        const QString hebrewInGreek =
+            QStringLiteral(u"\u0391\u03A5\u03A4\u039F \u05E9\u05DC\u05D5\u05DD \u0395\u0393");
+        QTest::newRow("Hebrew in Greek")
+            << hebrewInGreek << 2 << 7 << "band" << 0u << 0u << "2-5 7-9";
+        QTest::newRow("Hebrew in Greek, not what the left side cuts")
+            << hebrewInGreek << 2 << 7 << "band" << 1u << 0u << "3-5 7-9";
+        QTest::newRow("Hebrew in Greek, not what the right side cuts")
+            << hebrewInGreek << 2 << 7 << "band" << 2u << 0u << "2-5 8-9";
+        QTest::newRow("Hebrew in Greek, wholly inside")
+            << hebrewInGreek << 2 << 7 << "band" << 3u << 0u << "3-5 8-9";
+        QTest::newRow("Hebrew in Greek, within the Hebrew")
+            << hebrewInGreek << 8 << 6 << "band" << 0u << 0u << "6-9";
+        QTest::newRow("Hebrew in Greek, the whole box")
+            << hebrewInGreek << -1 << -1 << "band" << 0u << 0u << "0-12";
+        // A B, a space, ا ب ح ر م, a space, C D from the left.
+        QTest::newRow("Arabic in Latin") << QStringLiteral(u"AB \u0645\u0631\u062D\u0628\u0627 CD")
+                                         << 1 << 5 << "band" << 0u << 0u << "1-3 5-8";
+        // A B C, a space, ا ب ح ر م from the left.
+        QTest::newRow("Arabic, then Latin") << QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 ABC")
+                                            << 7 << 3 << "band" << 0u << 0u << "3-6 7-9";
+        // A mark is drawn with its letter; a direction's mark, as nothing,
+        // where the letters before and after it meet.
+        const QString marked = QStringLiteral(u"\u03B1\u03B1\u0301\u03B2\u0301\u03B3");
+        QTest::newRow("a letter with its mark") << marked << 2 << 2 << "band" << 0u << 0u << "1-3";
+        QTest::newRow("letters with marks") << marked << 0 << 4 << "band" << 0u << 0u << "0-5";
+        QTest::newRow("letters with marks, wholly inside")
+            << marked << 0 << 5 << "band" << 3u << 0u << "1-5";
+        const QString withMark = QStringLiteral(u"\u0391\u0392\u200F\u0393\u0394");
+        QTest::newRow("a direction's mark between two letters")
+            << withMark << 1 << 3 << "band" << 0u << 0u << "1-4";
+        QTest::newRow("a direction's mark after the area")
+            << withMark << 0 << 1 << "band" << 0u << 0u << "0-2";
+        QTest::newRow("beyond U+FFFF")
+            << QStringLiteral(u"\u0391\U0001D7D9\u0392") << 1 << 2 << "band" << 0u << 0u << "1-3";
+        // An area that cuts a character: in its middle, or above or below
+        // its middle row.
+        QTest::newRow("a character's middle") << greek << 1 << 1 << "band" << 0u << 0u << "1-2";
+        QTest::newRow("a character's middle, not what the left side cuts")
+            << greek << 1 << 1 << "band" << 1u << 0u << "";
+        QTest::newRow("a character's middle, not what the right side cuts")
+            << greek << 1 << 1 << "band" << 2u << 0u << "";
+        QTest::newRow("the upper half") << greek << 0 << 1 << "upper" << 0u << 0u << "0-2";
+        QTest::newRow("the upper half, not what the top cuts")
+            << greek << 0 << 1 << "upper" << 0u << 1u << "0-2";
+        QTest::newRow("the upper half, not what the bottom cuts")
+            << greek << 0 << 1 << "upper" << 0u << 2u << "";
+        QTest::newRow("the lower half, not what the top cuts")
+            << greek << 0 << 1 << "lower" << 0u << 1u << "";
+        QTest::newRow("the lower half, not what the bottom cuts")
+            << greek << 0 << 1 << "lower" << 0u << 2u << "0-2";
+        QTest::newRow("an empty box") << QString() << -1 << -1 << "band" << 0u << 0u << "";
+        QTest::newRow("above the box") << greek << -1 << -1 << "above" << 0u << 0u << "";
+    }
+    void aBoxNamesTheCharactersDrawnInAnArea() {
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, rows);
+        QFETCH(uint, clipX);
+        QFETCH(uint, clipY);
+        QFETCH(QString, ranges);
+        forms::TextBox* box = first->controls().Text1;
+        box->setText(text);
+        box->setCursorPosition(0);
+        box->grab();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        const QRect onScreen(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const auto middle = [&](int i) {
+            return i < 0 ? -1 : iface->textInterface()->characterRect(i).center().x();
+        };
+        const int a = from < 0 ? onScreen.left() : middle(from);
+        const int b = to < 0 ? onScreen.right() : middle(to);
+        const QRect band = text.isEmpty() ? onScreen : iface->textInterface()->characterRect(0);
+        const int centre = band.center().y();
+        const auto [top, bottom] =
+            rows == QLatin1String("band")    ? std::pair{band.top(), band.bottom()}
+            : rows == QLatin1String("upper") ? std::pair{onScreen.top() - 5, centre}
+            : rows == QLatin1String("lower") ? std::pair{centre, onScreen.bottom() + 5}
+                                             : std::pair{onScreen.top() - 4, onScreen.top() - 2};
+        const QRect area(QPoint(std::min(a, b), top), QPoint(std::max(a, b), bottom));
+        const auto found = accessibility::textBoxRangeWithin(iface, area, clipX, clipY);
+        QVERIFY(found);
+        QStringList named;
+        for (const auto& [start, end] : *found)
+            named << QStringLiteral("%1-%2").arg(start).arg(end);
+        QCOMPARE(named.join(QLatin1Char(' ')), ranges);
     }
 
     // A box full to its bound answers at once: one layout of the text, not

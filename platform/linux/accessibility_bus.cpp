@@ -304,23 +304,28 @@ QRect rangeExtents(QAccessibleInterface* object, int start, int end) {
     return all;
 }
 
-// The characters drawn in an area of the screen: the first and the one past
-// the last; equal when none is.
-std::pair<int, int> rangeWithin(QAccessibleInterface* object, const QRect& area) {
+// The characters drawn in an area of the screen, as runs of offsets in the
+// order of the text, less those cut by the sides the clip types name.
+std::vector<std::pair<int, int>> rangesWithin(QAccessibleInterface* object, const QRect& area,
+                                              uint clipX, uint clipY) {
     if (boxes.rangeWithin)
-        if (const std::optional<std::pair<int, int>> r = boxes.rangeWithin(object, area))
+        if (auto r = boxes.rangeWithin(object, area, clipX, clipY))
             return *r;
+    // Labels and the like: short texts, a character at a time.
     QAccessibleTextInterface* text = object->textInterface();
-    int first = -1;
-    int last = -1;
+    std::vector<std::pair<int, int>> runs;
     for (int i = 0, n = text->characterCount(); i < n; ++i) {
-        if (!text->characterRect(i).intersects(area))
+        const QRect r = text->characterRect(i);
+        if (!inSpan(r.left(), r.left() + r.width(), area.left(), area.left() + area.width(),
+                    clipX) ||
+            !inSpan(r.top(), r.top() + r.height(), area.top(), area.top() + area.height(), clipY))
             continue;
-        if (first < 0)
-            first = i;
-        last = i;
+        if (!runs.empty() && runs.back().second == i)
+            ++runs.back().second;
+        else
+            runs.push_back({i, i + 1});
     }
-    return first < 0 ? std::pair{0, 0} : std::pair{first, last + 1};
+    return runs;
 }
 
 // The character at an offset as a code point; 0 when there is none.
@@ -660,14 +665,23 @@ private:
             return true;
         }
         if (member == QLatin1String("GetBoundedRanges")) {
-            // The bridge never answers this one.
-            const QRect area = fromCoordinates(object,
-                                               QRect(args.at(0).toInt(), args.at(1).toInt(),
-                                                     args.at(2).toInt(), args.at(3).toInt()),
+            // The bridge never answers this one. The area is taken as far as
+            // any screen reaches, so that no side of it overflows.
+            const uint clipX = args.at(5).toUInt();
+            const uint clipY = args.at(6).toUInt();
+            if (clipX > 3 || clipY > 3)
+                return refuse(message, connection, QDBusError::InvalidArgs,
+                              QStringLiteral("no such clip type"));
+            static constexpr qint64 kFar = 1 << 28;
+            const auto side = [](qint64 v) { return int(std::clamp(v, -kFar, kFar)); };
+            const qint64 x = args.at(0).toInt();
+            const qint64 y = args.at(1).toInt();
+            const int width = std::max(0, side(x + args.at(2).toInt()) - side(x));
+            const int height = std::max(0, side(y + args.at(3).toInt()) - side(y));
+            const QRect area = fromCoordinates(object, QRect(side(x), side(y), width, height),
                                                args.at(4).toUInt());
             QList<Range> ranges;
-            const auto [start, end] = rangeWithin(object, area);
-            if (start < end)
+            for (const auto& [start, end] : rangesWithin(object, area, clipX, clipY))
                 ranges.append({start, end, object->textInterface()->text(start, end),
                                QDBusVariant(QString())});
             reply(message, connection, {QVariant::fromValue(ranges)});
