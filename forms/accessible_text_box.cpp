@@ -450,17 +450,20 @@ public:
         std::vector<std::pair<int, int>> runs;
         const auto inside = [&](qreal a, qreal b) { return a >= left + 1 && b <= right - 1; };
         const auto outside = [&](qreal a, qreal b) { return b <= left - 1 || a >= right + 1; };
-        // The clusters from `from` to `to` on line k, not all inside.
+        // The whole clusters from `from` to `to` on line k: a short run of
+        // them asked of one by one, a long one in pieces first.
         const std::function<void(int, int, int)> walk = [&](int k, int from, int to) {
-            if (to - from <= kPiece) {
-                for (int c = from; c < to; c = clusterEnd(k, c)) {
-                    const auto [a, b] = span(k, c, clusterEnd(k, c));
+            if (to - from <= kPiece || clusterEnd(k, from) >= to) {
+                for (int c = from; c < to;) {
+                    const int end = clusterEnd(k, c);
+                    const auto [a, b] = span(k, c, end);
                     if (holds(a, b))
-                        runs.push_back({c, clusterEnd(k, c)});
+                        runs.push_back({c, end});
+                    c = end;
                 }
                 return;
             }
-            const int step = std::max(kPiece, (to - from) / 16);
+            const int step = (to - from) / 16;
             for (int a = from; a < to;) {
                 const int b =
                     a + step >= to ? to : std::max(clusterStart(k, a + step), clusterEnd(k, a));

@@ -330,6 +330,7 @@ def semantic_cases(client, entry, locked):
                           [whole[0], whole[1], whole[2], whole[3], 0, 0, 0])
     check([r[:3] for r in ranges[0]] == [(0, 4, "1011")],
           f"the ranges inside the text's own extents: {ranges}")
+    bounded_ranges(client, entry, set_text)
 
     # Where writing directions meet, the character at the middle of each
     # character's extents is that character.
@@ -362,6 +363,110 @@ def semantic_cases(client, entry, locked):
     allp = client.value(entry, PROPERTIES, "GetAll", "s", [ACCESSIBLE])
     check(allp and allp[0].get("Name") == DESIGNS["sarvon"]["boxes"]["Text1"]["name"],
           f"all the entry's properties: {allp}")
+
+
+def bounded_ranges(client, entry, set_text):
+    """GetBoundedRanges names the characters the box shows in an area, by
+    where they are drawn: where writing directions meet, each character's
+    own extents hold that character and no other, and the whole box holds
+    the characters on view, which are several runs of the text; on a full
+    box it costs what it costs on a short one, whatever the area."""
+    pid = client.program.process.pid
+    component = "org.a11y.atspi.Component"
+
+    def within(area, clip_x=0, clip_y=0):
+        return [r[:3] for r in client.value(entry, TEXT, "GetBoundedRanges", "iiiiuuu",
+                                            list(area) + [0, clip_x, clip_y])[0]]
+
+    def extents(offset):
+        return client.value(entry, TEXT, "GetCharacterExtents", "iu", [offset, 0])
+
+    for text in ["ΑΥΤΟ שלום ΕΓΙΝΕ", "שלום 1011 אב 0101.", "AB مرحبا ١٢ CD"]:
+        set_text(text)
+        wait_idle(pid, quiet_ms=300, timeout=60)
+        for offset in range(len(text)):
+            got = within(extents(offset))
+            check(got == [(offset, offset + 1, text[offset])],
+                  f"the ranges in the extents of {text!r}'s character {offset}: {got}")
+
+    # The box shows runs of a long mixed text: scrolled to its middle, and
+    # at its start, where the end of a long Hebrew word stands on view after
+    # the Greek. Each character on view is named, in ranges of the text in
+    # its order, and none that the box does not show; the whole screen names
+    # no more.
+    # text | where the caret stands | whether what is on view is several runs
+    for text, caret, several in [("ΑΥΤΟ שלום 1011 ΕΓΙΝΕ " * 12, 126, False),
+                                 ("ΑΒ " + "שלום" * 20 + " ΓΔ", 0, True)]:
+        set_text(text)
+        client.value(entry, TEXT, "SetCaretOffset", "i", [caret])
+        wait_idle(pid, quiet_ms=300, timeout=60)
+        x, y, w, h = client.value(entry, component, "GetExtents", "u", [0])[0]
+        got = within((x, y, w, h))
+        named = {o for start, end, _ in got for o in range(start, end)}
+        check(got and all(a[1] < b[0] for a, b in zip(got, got[1:])) and
+              all(t == text[start:end] for start, end, t in got),
+              f"the whole box's ranges are not runs of the text in its order: {got}")
+        check(len(got) > 1 or not several, f"the whole box shows one run: {got}")
+        for offset in range(len(text)):
+            cx, _, cw, _ = extents(offset)
+            if cx >= x + 4 and cx + cw <= x + w - 4:
+                check(offset in named, f"character {offset}, on view at {cx}+{cw}, is not named")
+            elif cx + cw <= x or cx >= x + w:
+                check(offset not in named,
+                      f"character {offset}, out of view at {cx}+{cw}, is named")
+        check(within((-20000, -20000, 40000, 40000)) == got,
+              "the whole screen names other characters than the box")
+
+    # The cost on a full box: over the whole screen, one column of pixels,
+    # and three columns where half a million direction marks stand, drawn as
+    # nothing; an answer that walked every character took seconds.
+    # writing | the text of a box of n characters | where its caret stands
+    writings = [
+        ("Greek with Hebrew words and digits", lambda n: ("ΑΥΤΟ שלום 1011 " * n)[:n],
+         lambda n: n // 2),
+        ("Greek around direction marks", lambda n: "ΑΥΤΟ " + "\u200f" * (n - 11) + " ΕΓΙΝΕ",
+         lambda n: 6),
+    ]
+    for writing, make, caret in writings:
+        short = None
+        for length in (40, LONGEST):
+            set_text(make(length))
+            client.value(entry, TEXT, "SetCaretOffset", "i", [caret(length)])
+            wait_idle(pid, quiet_ms=300, timeout=60)
+            x, y, w, h = client.value(entry, component, "GetExtents", "u", [0])[0]
+            mark_x = extents(6)[0]
+            areas = {"the whole screen": (-20000, -20000, 40000, 40000),
+                     "one column": (x + w // 2, y, 1, h),
+                     "three columns over the marks": (mark_x - 1, y, 3, h)}
+            # Each area's answers, and the sending of their text alone.
+            costs = {}
+            sending = {}
+            for area, rect in areas.items():
+                within(rect)
+                began = cpu_seconds(pid)
+                for _ in range(20):
+                    got = within(rect)
+                costs[area] = cpu_seconds(pid) - began
+                began = cpu_seconds(pid)
+                for _ in range(20):
+                    for start, end, _ in got:
+                        client.value(entry, TEXT, "GetText", "ii", [start, end])
+                sending[area] = cpu_seconds(pid) - began
+            print(f"20 GetBoundedRanges on a box of {length} characters, {writing}: " +
+                  ", ".join(f"{a} {t:.2f} s (its text {sending[a]:.2f} s)"
+                            for a, t in costs.items()), flush=True)
+            if writing.endswith("marks"):
+                check(any(s <= 5 and e >= length - 6 for s, e, _ in got),
+                      f"the {length - 11} marks are not all named where they stand: "
+                      f"{[r[:2] for r in got]}")
+            if short is None:
+                short = costs
+                continue
+            for area, took in costs.items():
+                check(took < max(0.5, 4 * short[area]) + 2 * sending[area],
+                      f"20 GetBoundedRanges over {area} on a full box of {writing} took "
+                      f"{took:.2f} s of processor time, on a short one {short[area]:.2f} s, "
+                      f"their text {sending[area]:.2f} s")
 
 
 def states(client, path):
