@@ -76,8 +76,10 @@ debian_system_make() {
     read -r archive security <<<"$(debian_system_archives)"
     local debs="$debian_system_cache/debs-$suite"
     mkdir -p "$debs/partial"
-    if ! debootstrap --variant=minbase --cache-dir="$debs" "$suite" "$root" "$archive" \
-        >"$root.debootstrap.log" 2>&1; then
+    # Systems made at the same time share the cache: one fills it at a time
+    # (apt inside takes the same lock, see install-packages.sh).
+    if ! flock "$debs/lock" debootstrap --variant=minbase --cache-dir="$debs" "$suite" "$root" \
+        "$archive" >"$root.debootstrap.log" 2>&1; then
         tail -n 20 "$root.debootstrap.log" >&2
         echo "debootstrap could not make $suite from $archive" >&2
         return 1

@@ -91,5 +91,8 @@ if [[ "$(id -u)" -ne 0 ]]; then
 fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    -o DPkg::Lock::Timeout=900 "${missing[@]}"
+# apt gives up at once when another apt holds the package cache, which the
+# Debian systems the tests make share with each other: installs there wait
+# their turn on a lock of the cache's own.
+"${sudo[@]}" flock /var/cache/apt/archives/lock env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"
