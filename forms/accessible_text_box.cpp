@@ -450,10 +450,16 @@ public:
         std::vector<std::pair<int, int>> runs;
         const auto inside = [&](qreal a, qreal b) { return a >= left + 1 && b <= right - 1; };
         const auto outside = [&](qreal a, qreal b) { return b <= left - 1 || a >= right + 1; };
-        // The whole clusters from `from` to `to` on line k: a short run of
-        // them asked of one by one, a long one in pieces first.
+        // The whole clusters from `from` to `to` on line k, asked of one by
+        // one. On a line longer than two pieces, where each answer of Qt's
+        // goes over the whole line, they are taken in eighths down to a few
+        // clusters first: an eighth stands where its glyphs and the carets
+        // at its ends stand (a tab or a character drawn as nothing at an end
+        // reaches to the caret there).
         const std::function<void(int, int, int)> walk = [&](int k, int from, int to) {
-            if (to - from <= kPiece || clusterEnd(k, from) >= to) {
+            const Line& line = lines_[std::size_t(k)];
+            if (line.end - line.first <= 2 * kPiece || to - from <= 8 ||
+                clusterEnd(k, from) >= to) {
                 for (int c = from; c < to;) {
                     const int end = clusterEnd(k, c);
                     const auto [a, b] = span(k, c, end);
@@ -463,15 +469,20 @@ public:
                 }
                 return;
             }
-            const int step = (to - from) / 16;
+            const int step = (to - from) / 8;
+            qreal caret = x(from);
             for (int a = from; a < to;) {
                 const int b =
                     a + step >= to ? to : std::max(clusterStart(k, a + step), clusterEnd(k, a));
+                const qreal next = x(b);
                 const auto [l, r] = span(k, a, b);
-                if (inside(l, r))
+                const qreal ll = std::min({l, caret, next});
+                const qreal rr = std::max({r, caret, next});
+                if (inside(ll, rr))
                     runs.push_back({a, b});
-                else if (!outside(l, r))
+                else if (!outside(ll, rr))
                     walk(k, a, b);
+                caret = next;
                 a = b;
             }
         };

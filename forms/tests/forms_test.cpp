@@ -772,6 +772,16 @@ private slots:
             << greek << 0 << 1 << "lower" << 0u << 1u << "";
         QTest::newRow("the lower half, not what the bottom cuts")
             << greek << 0 << 1 << "lower" << 0u << 2u << "0-2";
+        // A text with a tab is laid out as one line: a long one is looked
+        // at in pieces.
+        const QString words = QStringLiteral(u" \u0395\u0393\u0399\u039D\u0395").repeated(100);
+        QTest::newRow("Greek with a tab, long")
+            << QStringLiteral(u"\u0391\u03A5\u03A4\u039F\t") + words << 1 << 7 << "band" << 0u << 0u
+            << "1-8";
+        QTest::newRow("Hebrew in Greek with a tab, long")
+            << QStringLiteral(u"\u0391\u03A5\u03A4\u039F\t\u05E9\u05DC\u05D5\u05DD \u0395\u0393") +
+                   words
+            << 2 << 7 << "band" << 0u << 0u << "2-5 7-9";
         QTest::newRow("an empty box") << QString() << -1 << -1 << "band" << 0u << 0u << "";
         QTest::newRow("above the box") << greek << -1 << -1 << "above" << 0u << 0u << "";
     }

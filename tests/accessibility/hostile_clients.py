@@ -326,11 +326,7 @@ def semantic_cases(client, entry, locked):
     last = client.value(entry, TEXT, "GetCharacterExtents", "iu", [3, 0])
     check(whole[0] == one[0] and whole[0] + whole[2] == last[0] + last[2],
           f"the range of the whole text {whole} from {one} to {last}")
-    ranges = client.value(entry, TEXT, "GetBoundedRanges", "iiiiuuu",
-                          [whole[0], whole[1], whole[2], whole[3], 0, 0, 0])
-    check([r[:3] for r in ranges[0]] == [(0, 4, "1011")],
-          f"the ranges inside the text's own extents: {ranges}")
-    bounded_ranges(client, entry, set_text)
+    bounded_ranges(client, entry, set_text, whole)
 
     # Where writing directions meet, the character at the middle of each
     # character's extents is that character.
@@ -365,12 +361,13 @@ def semantic_cases(client, entry, locked):
           f"all the entry's properties: {allp}")
 
 
-def bounded_ranges(client, entry, set_text):
+def bounded_ranges(client, entry, set_text, whole):
     """GetBoundedRanges names the characters the box shows in an area, by
-    where they are drawn: where writing directions meet, each character's
-    own extents hold that character and no other, and the whole box holds
-    the characters on view, which are several runs of the text; on a full
-    box it costs what it costs on a short one, whatever the area."""
+    where they are drawn, as the clip types say; where writing directions
+    meet, each character's own extents hold that character and no other, and
+    the whole box holds the characters on view, which are several runs of the
+    text; on a full box it costs what it costs on a short one, whatever the
+    area. `whole` is where the box's text "1011" is drawn."""
     pid = client.program.process.pid
     component = "org.a11y.atspi.Component"
 
@@ -380,6 +377,35 @@ def bounded_ranges(client, entry, set_text):
 
     def extents(offset):
         return client.value(entry, TEXT, "GetCharacterExtents", "iu", [offset, 0])
+
+    # Clip types: 1 leaves out what the lower side cuts (left, top), 2 what
+    # the upper side cuts, 3 both; an area past any screen's edge, or of no
+    # size, holds nothing and overflows nothing.
+    x, y, w, h = whole
+    far = 2147483647
+    # area | clip types along x and y | the ranges
+    cases = [
+        ((x, y, w, h), 0, 0, [(0, 4, "1011")]),
+        ((x, y, w, h), 3, 3, [(0, 4, "1011")]),
+        ((x + 1, y, w - 1, h), 0, 0, [(0, 4, "1011")]),
+        ((x + 1, y, w - 1, h), 1, 0, [(1, 4, "011")]),
+        ((x, y, w - 1, h), 2, 0, [(0, 3, "101")]),
+        ((x, y, w - 1, h), 1, 0, [(0, 4, "1011")]),
+        ((x, y + 1, w, h - 1), 0, 1, []),
+        ((x, y, w, h - 1), 0, 1, [(0, 4, "1011")]),
+        ((x, y, w, h - 1), 0, 2, []),
+        ((far, far, far, far), 0, 0, []),
+        ((-far - 1, -far - 1, far, far), 0, 0, []),
+        ((-(far // 2), -(far // 2), far, far), 3, 3, [(0, 4, "1011")]),
+        ((x, y, -w, -h), 0, 0, []),
+        ((x + w, y, 0, h), 0, 0, []),
+    ]
+    for area, clip_x, clip_y, expected in cases:
+        got = within(area, clip_x, clip_y)
+        check(got == expected, f"the ranges in {area} clipped {clip_x}, {clip_y} of '1011' "
+              f"drawn at {whole}: {got}, not {expected}")
+    _, error = client.call(entry, TEXT, "GetBoundedRanges", "iiiiuuu", list(whole) + [0, 4, 0])
+    check(error == "org.freedesktop.DBus.Error.InvalidArgs", f"a clip type of 4: {error}")
 
     for text in ["ΑΥΤΟ שלום ΕΓΙΝΕ", "שלום 1011 אב 0101.", "AB مرحبا ١٢ CD"]:
         set_text(text)
