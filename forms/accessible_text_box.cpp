@@ -687,13 +687,22 @@ private:
             const bool split = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& r) {
                 return r.flags().testFlag(QGlyphRun::SplitLigature);
             });
-            if (split)
-                add(fromCaret(k, line.cursorToX(from), false),
-                    fromCaret(k, line.cursorToX(glyphsTo), false));
-            else
-                for (const QGlyphRun& run : runs)
-                    add(m.glyphsLeft + run.boundingRect().left(),
-                        m.glyphsLeft + run.boundingRect().right());
+            for (const QGlyphRun& run : runs)
+                add(m.glyphsLeft + run.boundingRect().left(),
+                    m.glyphsLeft + run.boundingRect().right());
+            // A cluster that shares its glyphs with its neighbours: a
+            // ligature's share is between the carets, where they stand on
+            // its glyphs. Characters drawn as nothing share the glyph beside
+            // them, and the carets between them may stand far from it,
+            // where directions meet.
+            if (split) {
+                const qreal a = fromCaret(k, line.cursorToX(from), false);
+                const qreal b = fromCaret(k, line.cursorToX(glyphsTo), false);
+                if (std::min(a, b) >= left - 0.5 && std::max(a, b) <= right + 0.5) {
+                    left = std::min(a, b);
+                    right = std::max(a, b);
+                }
+            }
         }
         const int spacesFrom = std::max(from, m.spacesFrom);
         if (spacesFrom < to)

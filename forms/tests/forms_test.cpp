@@ -36,6 +36,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <random>
 #include <utility>
 
 namespace {
@@ -620,6 +621,32 @@ private slots:
             << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD AV To \U0001D7D9 \u05D0\u05D1 ")
                    .repeated(40)
             << QString();
+        // A mark on what is drawn as nothing shares the glyph beside it:
+        // after an embedding's start and an isolate's end, after a digit.
+        QTest::newRow("marks on what is drawn as nothing")
+            << QStringLiteral(u"\u202A\u2069\u0301\u200F\u0631\u03B3\u0030\u2066\u03B3\u05DC\u202B"
+                              u"\u200F\u200E\u0391\u0301\u03B2\u202B\u0030\u03B3\u2067")
+            << QString();
+        // Texts drawn at random, with a seed of their own, from a small
+        // alphabet of every kind of character that sets a direction or takes
+        // one: letters of three writings, digits of two, spaces, marks after
+        // anything, the marks of direction, embeddings, overrides, isolates
+        // and their closings.
+        const std::array<char16_t, 27> alphabet{
+            u'\u0391', u'\u03B2', u'\u03B3', u'\u05D0', u'\u05E9', u'\u05DC', u'\u0645',
+            u'\u0631', u'\u062D', u'1',      u'0',      u'\u0661', u' ',      u' ',
+            u'\u0301', u'\u05B8', u'\u064E', u'\u200E', u'\u200F', u'\u202A', u'\u202B',
+            u'\u202D', u'\u202E', u'\u202C', u'\u2066', u'\u2067', u'\u2069'};
+        std::mt19937 draw(20261226);
+        for (int t = 0; t < 300; ++t) {
+            QString random;
+            const int length = std::uniform_int_distribution<int>(1, 60)(draw);
+            for (int i = 0; i < length; ++i)
+                random += QChar(alphabet[std::uniform_int_distribution<std::size_t>(
+                    0, alphabet.size() - 1)(draw)]);
+            QTest::newRow(qPrintable(QStringLiteral("drawn at random, %1").arg(t)))
+                << random << QString();
+        }
     }
     void aTextOfBothDirectionsIsPlacedAsOneLine() {
         QFETCH(QString, text);
@@ -697,7 +724,12 @@ private slots:
                      b - a >= 1 && found != cluster)
                 wrong << QStringLiteral("%1: the middle of its place is %2's").arg(i).arg(found);
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+        // The text's characters, to make it again.
+        QString units;
+        for (const QChar u : text.left(80))
+            units += QStringLiteral(" %1").arg(u.unicode(), 4, 16, QLatin1Char('0'));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n')) +
+                                             QStringLiteral("\nin") + units));
     }
 
     // The characters a box shows in an area of the screen: those whose
