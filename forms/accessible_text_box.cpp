@@ -693,12 +693,13 @@ private:
             // A cluster that shares its glyphs with its neighbours: a
             // ligature's share is between the carets, where they stand on
             // its glyphs. Characters drawn as nothing share the glyph beside
-            // them, and the carets between them may stand far from it,
-            // where directions meet.
+            // them, and the carets between them may stand far from it, where
+            // directions meet, or on one of its edges.
             if (split) {
                 const qreal a = fromCaret(k, line.cursorToX(from), false);
                 const qreal b = fromCaret(k, line.cursorToX(glyphsTo), false);
-                if (std::min(a, b) >= left - 0.5 && std::max(a, b) <= right + 0.5) {
+                if (std::abs(a - b) >= 0.5 && std::min(a, b) >= left - 0.5 &&
+                    std::max(a, b) <= right + 0.5) {
                     left = std::min(a, b);
                     right = std::max(a, b);
                 }

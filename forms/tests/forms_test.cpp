@@ -720,8 +720,12 @@ private slots:
                              .arg(right)
                              .arg(a)
                              .arg(b);
+            // Where glyphs overlap (a mark drawn over the glyph before it,
+            // characters that share a glyph), the middle names one of the
+            // characters drawn there.
             else if (const int found = iface->offsetAtPoint(place.center());
-                     b - a >= 1 && found != cluster)
+                     b - a >= 1 && found != cluster &&
+                     (found < 0 || !iface->characterRect(found).contains(place.center())))
                 wrong << QStringLiteral("%1: the middle of its place is %2's").arg(i).arg(found);
         }
         // The text's characters, to make it again.
