@@ -1,7 +1,8 @@
 """A display of its own in front of a private X server, for one test: X
 clients that connect to it are passed through to the server, requests,
 replies and the file descriptors sent with them, and the bytes the server
-sends each connection are counted, in the order the connections were made.
+sends each connection are counted, in the order the connections were made,
+and which of them have been closed is kept.
 
 It takes a display number as an X server takes one (its lock file, then its
 socket in the abstract namespace, which clients on Linux try first) and
@@ -18,6 +19,7 @@ class CountingDisplay:
     def __init__(self, display):
         self._server = f"/tmp/.X11-unix/X{display.lstrip(':').split('.')[0]}"
         self._received = []
+        self._open = []
         self._guard = threading.Lock()
         self._lock_file = None
         for number in range(200, 1000):
@@ -51,6 +53,11 @@ class CountingDisplay:
         with self._guard:
             return list(self._received)
 
+    def open(self):
+        """Whether each connection is still open, in the same order."""
+        with self._guard:
+            return list(self._open)
+
     def _run(self):
         pairs = {}  # socket: (its peer, the connection's index, whether it is the server's)
         while True:
@@ -64,6 +71,7 @@ class CountingDisplay:
                     server.connect(self._server)
                     with self._guard:
                         self._received.append(0)
+                        self._open.append(True)
                         index = len(self._received) - 1
                     pairs[client] = (server, index, False)
                     pairs[server] = (client, index, True)
@@ -80,6 +88,8 @@ class CountingDisplay:
         except OSError:
             data, ancillary = b"", []
         if not data:
+            with self._guard:
+                self._open[index] = False
             for one in (s, peer):
                 pairs.pop(one, None)
                 one.close()

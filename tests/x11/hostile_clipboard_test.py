@@ -118,21 +118,21 @@ def copied_back(session, app, patience):
                           capture_output=True, timeout=30, check=True).stdout.decode()
 
 
-def pasted(app, counted, before, patience):
+def pasted(counted, before, patience):
     """What the server sent the connections made since the first `before`,
-    once the program is at rest and has made one, and those connections have
-    been sent nothing more for a while: the counting display passes bytes on in its own time,
-    and on busy cores a paste can still be coming through it when the
-    program has gone quiet waiting for them."""
+    once there is one and every one of them has been closed: the program
+    reads a paste over a connection of its own and ends it when the paste is
+    done. (Waiting for the program to rest, then for the counts to stand
+    still a while, was not enough on busy cores: the counting display passes
+    bytes on in its own time, and the program rests while it waits for them.)"""
     deadline = time.monotonic() + patience
-    while True:
-        wait_idle(app.pid, timeout=max(1.0, deadline - time.monotonic()))
-        seen = counted.received()[before:]
-        time.sleep(0.5)
-        if seen and counted.received()[before:] == seen:
-            return seen
-        if time.monotonic() > deadline:
-            raise Failure("the paste never came to an end")
+    while time.monotonic() < deadline:
+        still = counted.open()[before:]
+        if still and not any(still):
+            return counted.received()[before:]
+        time.sleep(0.1)
+    raise Failure(f"the paste never came to an end: its connections were sent "
+                  f"{counted.received()[before:]} bytes, open {counted.open()[before:]}")
 
 
 def read_for_the_room(session, program, owner_path, patience):
@@ -162,12 +162,12 @@ def read_for_the_room(session, program, owner_path, patience):
             wait_idle(app.pid, timeout=patience)
             before = len(counted.received())
             session.xdotool("key", "ctrl+v")
-            whole = pasted(app, counted, before, patience)
+            whole = pasted(counted, before, patience)
             session.xdotool("key", "Home", *(["shift+Right"] * LEFT))
             wait_idle(app.pid, timeout=patience)
             before = len(counted.received())
             session.xdotool("key", "ctrl+v")
-            paste = pasted(app, counted, before, patience)
+            paste = pasted(counted, before, patience)
             held = copied_back(session, app, patience)
         finally:
             end_process(owner)
