@@ -444,7 +444,7 @@ public:
     // place that stands a pixel inside that span and none that stands a pixel
     // outside it. A line's glyphs, or its spaces, that stand so are taken or
     // left whole; only those cut by a side are asked character by character
-    // (a line longer than a piece, piece by piece first).
+    // (on a line laid out whole, in pieces first).
     std::vector<std::pair<int, int>> within(qreal left, qreal right,
                                             const std::function<bool(qreal, qreal)>& holds) const {
         std::vector<std::pair<int, int>> runs;
