@@ -58,20 +58,65 @@ PIECE = 16383  # the astral owner's piece, in bytes
 LEFT = 8  # the room a full entry has with this many characters selected
 
 
-def owns_clipboard(session):
-    """Whether the program (not the hostile owner) owns the clipboard: Qt
-    offers TIMESTAMP, the owner does not."""
-    try:
-        out = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-target", "TARGETS"],
-                             env=session.env, capture_output=True, text=True, timeout=1).stdout
-    except subprocess.TimeoutExpired:
+class ClipboardProbes:
+    """Tells whether the program (not a hostile owner) owns the clipboard,
+    by asking the owner what it offers: Qt offers TIMESTAMP, the hostile
+    owners do not. A question an owner leaves unanswered for a second is
+    kept open, not ended, until the copy has been read: once a client has
+    gone, the X server may give its window's id to the next one, and a late
+    answer meant for the old window then reaches the copy (it was read back
+    once as the list of targets)."""
+
+    def __init__(self, session):
+        self.session = session
+        self.waiting = []
+
+    def program_owns(self):
+        probe = subprocess.Popen(["xclip", "-selection", "clipboard", "-o", "-target", "TARGETS"],
+                                 env=self.session.env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.DEVNULL, text=True)
+        try:
+            out, _ = probe.communicate(timeout=1)
+        except subprocess.TimeoutExpired:
+            self.waiting.append(probe)
+            return False
+        return "TIMESTAMP" in out.split()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        for probe in self.waiting:
+            end_process(probe)
         return False
-    return "TIMESTAMP" in out.split()
+
+
+def read_clipboard(session):
+    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
+                          capture_output=True, timeout=30, check=True).stdout.decode()
+
+
+def copy_until_owned(session, probes, began, patience, failure):
+    """Asks the program to copy the entry until it owns the clipboard: what
+    is pressed while it waits for an owner goes unheard."""
+    while not probes.program_owns():
+        if time.monotonic() - began > patience:
+            raise Failure(failure)
+        session.xdotool("key", "ctrl+a", "ctrl+c")
+        time.sleep(0.3)
 
 
 def one_case(session, app, main, owner_path, kind, presses, expected, limit, patience):
     owner = subprocess.Popen([owner_path, *kind.split()], env=session.env, stdout=subprocess.PIPE,
                              text=True)
+    with ClipboardProbes(session) as probes:
+        took, peak, sent, asked = paste_once(session, app, main, owner, kind, presses, probes,
+                                             patience)
+        held = read_clipboard(session)
+    return held, took, peak, sent, asked
+
+
+def paste_once(session, app, main, owner, kind, presses, probes, patience):
     sent = asked = 0
     try:
         if owner.stdout.readline().strip() != "ready":
@@ -84,13 +129,8 @@ def one_case(session, app, main, owner_path, kind, presses, expected, limit, pat
         began = time.monotonic()
         held_up = run_delay_ms(app.pid)
         session.xdotool("key", "--delay", "100", *(["ctrl+v"] * presses))
-        # Asked to copy the entry back until it does: what is pressed while
-        # it waits for the owner goes unheard.
-        while not owns_clipboard(session):
-            if time.monotonic() - began > patience:
-                raise Failure(f"{kind}: the program never answered again")
-            session.xdotool("key", "ctrl+a", "ctrl+c")
-            time.sleep(0.3)
+        copy_until_owned(session, probes, began, patience,
+                         f"{kind}: the program never answered again")
         # Less the time other programs held the processor the program
         # waited for (tests run side by side).
         took = time.monotonic() - began - (run_delay_ms(app.pid) - held_up) / 1000
@@ -102,20 +142,14 @@ def one_case(session, app, main, owner_path, kind, presses, expected, limit, pat
                 sent = int(line.split()[1])
             elif line.startswith("asked "):
                 asked = int(line.split()[1])
-    held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
-                          capture_output=True, timeout=30, check=True).stdout.decode()
-    return held, took, peak, sent, asked
+    return took, peak, sent, asked
 
 
-def copied_back(session, app, patience):
-    began = time.monotonic()
-    while not owns_clipboard(session):
-        if time.monotonic() - began > patience:
-            raise Failure("the program never took the clipboard")
-        session.xdotool("key", "ctrl+a", "ctrl+c")
-        time.sleep(0.3)
-    return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
-                          capture_output=True, timeout=30, check=True).stdout.decode()
+def copied_back(session, patience):
+    with ClipboardProbes(session) as probes:
+        copy_until_owned(session, probes, time.monotonic(), patience,
+                         "the program never took the clipboard")
+        return read_clipboard(session)
 
 
 def pasted(counted, before, patience):
@@ -168,7 +202,7 @@ def read_for_the_room(session, program, owner_path, patience):
             before = len(counted.received())
             session.xdotool("key", "ctrl+v")
             paste = pasted(counted, before, patience)
-            held = copied_back(session, app, patience)
+            held = copied_back(session, patience)
         finally:
             end_process(owner)
             end_process(app)
@@ -244,12 +278,7 @@ def main():
             wait_idle(app.pid)
             for helper in helpers:
                 s.stop_helper(helper)
-        began = time.monotonic()
-        while not owns_clipboard(s) and time.monotonic() - began < 30:
-            s.xdotool("key", "ctrl+a", "ctrl+c")
-            time.sleep(0.3)
-        held = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=s.env,
-                              capture_output=True, timeout=30, check=True).stdout.decode()
+        held = copied_back(s, 30)
         print(f"middle click: the entry holds {held!r}", flush=True)
         if held != "1011":
             failures.append(f"middle click: the entry holds {held!r}, not the primary selection")
