@@ -118,6 +118,7 @@ chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/bin:/usr/bin:/bin:/usr
     /bin/bash -c 'cd /src && exec "$@"' command "$@" &
 wait $! || status=$?
 say "$* ended with status $status"
-# What the archive no longer has leaves the package cache.
-chroot "$root" apt-get autoclean -qq >/dev/null 2>&1 || true
+# What the archive no longer has leaves the package cache, under the lock
+# the installs of other runs take (see install-packages.sh).
+chroot "$root" flock /var/cache/apt/archives/lock apt-get autoclean -qq >/dev/null 2>&1 || true
 exit "$status"
