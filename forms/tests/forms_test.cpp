@@ -621,6 +621,10 @@ private slots:
             << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD AV To \U0001D7D9 \u05D0\u05D1 ")
                    .repeated(40)
             << QString();
+        // Ligatures, one glyph for two characters: each has its share.
+        QTest::newRow("ligatures of Arabic and Latin")
+            << QStringLiteral(u"\u0633\u0644\u0627\u0645 \u0644\u0627 office flow \u05D0")
+            << QString();
         // A mark on what is drawn as nothing shares the glyph beside it:
         // after an embedding's start and an isolate's end, after a digit.
         QTest::newRow("marks on what is drawn as nothing")
