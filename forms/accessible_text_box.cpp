@@ -326,6 +326,7 @@ public:
         QTextOption option;
         option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
+        measureTabs(text, font, option);
         const Cuts cuts(text, rightToLeft_);
         std::vector<int> group; // the long run of the other direction each line is in
         if (!layOutInPieces(option, cuts) || !grouped(cuts, group)) {
@@ -617,6 +618,48 @@ private:
             m.spaces = std::abs(line.cursorToX(m.spacesFrom) - line.cursorToX(m.end));
         else
             m.spacesFrom = m.end;
+        // A tab has no glyph: where one stands at an end of the line (the
+        // first in a right-to-left line, the last in a left-to-right one,
+        // with nothing drawn beyond it), the line reaches to its far edge.
+        const auto first = std::lower_bound(
+            tabs_.begin(), tabs_.end(), m.first,
+            [](const std::pair<int, qreal>& t, int index) { return t.first < index; });
+        const auto end = std::lower_bound(
+            first, tabs_.end(), m.spacesFrom,
+            [](const std::pair<int, qreal>& t, int index) { return t.first < index; });
+        if (first != end) {
+            for (const auto& [index, width] : {*first, *std::prev(end)}) {
+                const qreal begins = line.cursorToX(index);
+                m.glyphs = std::max(m.glyphs, rightToLeft_ ? begins - m.spaces : begins + width);
+            }
+        }
+    }
+    // The width of each tab: from where it begins to the next tab stop,
+    // counted from the start of the text. Qt's caret on either side of a
+    // tab inside a line stands at its start; only at the end of a line does
+    // the caret after it stand at its other edge. The text from just after
+    // one tab (a tab stop) to the end of the next is laid out alone, where
+    // that tab ends the line: the same characters, at the same widths.
+    void measureTabs(const QString& text, const QFont& font, const QTextOption& option) {
+        QTextOption alone = option;
+        alone.setWrapMode(QTextOption::NoWrap);
+        for (qsizetype from = 0, tab = text.indexOf(QLatin1Char('\t')); tab >= 0;
+             from = tab + 1, tab = text.indexOf(QLatin1Char('\t'), from)) {
+            QTextLayout stretch(text.mid(from, tab + 1 - from), font);
+            stretch.setTextOption(alone);
+            stretch.beginLayout();
+            QTextLine line = stretch.createLine();
+            line.setNumColumns(std::numeric_limits<int>::max());
+            stretch.endLayout();
+            const int last = int(tab - from);
+            tabs_.push_back({int(tab), std::abs(line.cursorToX(last + 1) - line.cursorToX(last))});
+        }
+    }
+    qreal tabWidth(int index) const {
+        const auto at =
+            std::lower_bound(tabs_.begin(), tabs_.end(), index,
+                             [](const std::pair<int, qreal>& t, int i) { return t.first < i; });
+        return at != tabs_.end() && at->first == index ? at->second : 0;
     }
     // Places line k's glyphs, or its spaces, next from the left.
     void place(int k, bool spaces) {
@@ -681,6 +724,14 @@ private:
             left = std::min({left, a, b});
             right = std::max({right, a, b});
         };
+        // A tab reaches from where it begins to the next tab stop, in the
+        // direction of the text: at the text's level, whatever holds it.
+        if (to == from + 1 && layout_.text().at(from) == QLatin1Char('\t')) {
+            const qreal begins = fromCaret(k, line.cursorToX(from), from >= m.spacesFrom);
+            const qreal width = tabWidth(from);
+            return rightToLeft_ ? std::pair{begins - width, begins}
+                                : std::pair{begins, begins + width};
+        }
         const int glyphsTo = std::min(to, m.spacesFrom);
         if (from < glyphsTo) {
             const QList<QGlyphRun> runs = line.glyphRuns(from, glyphsTo - from);
@@ -709,18 +760,16 @@ private:
         if (spacesFrom < to)
             add(fromCaret(k, line.cursorToX(spacesFrom), true),
                 fromCaret(k, line.cursorToX(to), true));
-        // No glyphs: a tab reaches from the caret before it to the caret
-        // after it; what is drawn as nothing (a direction's mark) is where
-        // the caret before it is.
-        if (left > right && to == from + 1 && layout_.text().at(from) == QLatin1Char('\t'))
-            add(fromCaret(k, line.cursorToX(from), false), fromCaret(k, line.cursorToX(to), false));
-        else if (left > right)
+        // What is drawn as nothing (a direction's mark) is where the caret
+        // before it is.
+        if (left > right)
             add(x(from), x(from));
         return {left, right};
     }
 
     QTextLayout layout_;
     bool rightToLeft_;
+    std::vector<std::pair<int, qreal>> tabs_; // each tab's UTF-16 index and width
     std::vector<Line> lines_;
     std::vector<int> firsts_;   // each line's first UTF-16 index
     std::vector<Block> blocks_; // from the left

@@ -625,6 +625,19 @@ private slots:
         QTest::newRow("ligatures of Arabic and Latin")
             << QStringLiteral(u"\u0633\u0644\u0627\u0645 \u0644\u0627 office flow \u05D0")
             << QString();
+        // Tabs where directions meet: the caret after a tab may stand at the
+        // next run's edge, far from the tab stop.
+        QTest::newRow("a tab inside an isolate never closed")
+            << QStringLiteral(u"\u0391\u0645 \u2066\u2069\u0301\u202D\u05B8\u202C\u202E\u2067\u0391"
+                              u"0 \t1 \u0645 \u202C\u0301\u0391 \u0645\u202B\u05E9"
+                              "0\u05E9\u202B")
+            << QString();
+        QTest::newRow("a tab first in a right-to-left text")
+            << QStringLiteral(u"\t\u200F0\u0661 0\u202C\u2066\u202C\u05E9\u0301\u03B3\u03B2")
+            << QString();
+        QTest::newRow("a tab before Arabic digits")
+            << QStringLiteral(u"\t\u0661\u06610\u0301\u05E9\u2069\u05D0\u200F\u202A0\u05E9 ")
+            << QString();
         // A mark on what is drawn as nothing shares the glyph beside it:
         // after an embedding's start and an isolate's end, after a digit.
         QTest::newRow("marks on what is drawn as nothing")
@@ -696,11 +709,22 @@ private slots:
                 a = std::min(a, run.boundingRect().left());
                 b = std::max(b, run.boundingRect().right());
             }
-            // A tab has no glyph: it reaches from the caret before it to the
-            // caret after it.
-            if (a > b && text.at(start) == QLatin1Char('\t')) {
-                a = std::min(line.cursorToX(start), line.cursorToX(end));
-                b = std::max(line.cursorToX(start), line.cursorToX(end));
+            // A tab reaches from where it begins, in the text's direction,
+            // to the next tab stop: as wide as at the end of the text up to
+            // it, where the caret after it is its other edge (inside a line,
+            // Qt's caret on either side of a tab stands at its start).
+            if (text.at(start) == QLatin1Char('\t')) {
+                QTextLayout upTo(text.left(start + 1), box->font());
+                upTo.setTextOption(option);
+                upTo.beginLayout();
+                QTextLine upToLine = upTo.createLine();
+                upToLine.setNumColumns(std::numeric_limits<int>::max());
+                upTo.endLayout();
+                const qreal width =
+                    std::abs(upToLine.cursorToX(start + 1) - upToLine.cursorToX(start));
+                const qreal begins = line.cursorToX(start);
+                a = text.isRightToLeft() ? begins - width : begins;
+                b = a + width;
             }
             const QRect place = iface->characterRect(i);
             // A character drawn as nothing (a direction's mark, an
