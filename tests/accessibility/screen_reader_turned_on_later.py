@@ -7,9 +7,11 @@ start button then opens the main screen; and it is found and answers again
 after the screen reader has been turned off and on once more. Where the
 desktop names its accessibility bus on the root window (an X desktop) and,
 with --without-root-window, where it does not (as on Wayland), when the
-program keeps off the bus until the screen reader is on.
+program keeps off the bus until the screen reader is on. With --while-off
+too, only that it keeps off the bus while accessibility is off (a bridge of
+Qt 6.4 hears nothing after it starts, so there it stays off for good).
 
-    screen_reader_turned_on_later.py PATH-TO-PROGRAM [--without-root-window]
+    screen_reader_turned_on_later.py PATH-TO-PROGRAM [--without-root-window [--while-off]]
 """
 
 import os
@@ -29,7 +31,7 @@ START_BUTTON = "ΕΚΚΙΝΗΣΗ ΕΦΑΡΜΟΓΗΣ"
 MAIN = "Η ΚΥΡΙΑ ΟΘΟΝΗ, ΜΕΤΑΤΡΟΠΗ ΑΠΟ ΔΥΑΔΙΚΟ ΣΕ ΔΕΚΑΕΞΑΔΙΚΟ"
 
 
-def turned_on_later(program_path, root_window):
+def turned_on_later(program_path, root_window, while_off=False):
     what = "the bus named on the root window" if root_window else "no bus on the root window"
     with PrivateDesktop(accessibility_on=False) as desktop:
         if not root_window:
@@ -44,6 +46,13 @@ def turned_on_later(program_path, root_window):
             time.sleep(3)
             check(not program.on_bus(), f"{what}: the program is on the accessibility bus "
                   "before any screen reader was turned on")
+            if while_off:
+                if program.process.poll() is None:
+                    print(f"{what}: the program keeps off the accessibility bus while "
+                          "accessibility is off", flush=True)
+                check(program.process.poll() is None,
+                      f"{what}: the program ended ({program.process.returncode})")
+                return
 
         desktop.set_status("ScreenReaderEnabled", True)
         try:
@@ -72,5 +81,6 @@ def turned_on_later(program_path, root_window):
 
 
 if __name__ == "__main__":
-    turned_on_later(sys.argv[1], root_window="--without-root-window" not in sys.argv[2:])
+    turned_on_later(sys.argv[1], root_window="--without-root-window" not in sys.argv[2:],
+                    while_off="--while-off" in sys.argv[2:])
     sys.exit(verdict())
