@@ -635,6 +635,10 @@ private slots:
         QTest::newRow("a tab first in a right-to-left text")
             << QStringLiteral(u"\t\u200F0\u0661 0\u202C\u2066\u202C\u05E9\u0301\u03B3\u03B2")
             << QString();
+        // A right-to-left line reaches to the far edge of a tab it begins
+        // with, beside the spaces it ends in.
+        QTest::newRow("tabs first and inside a right-to-left text ending in spaces")
+            << QStringLiteral(u"\t\u05E9\u05DC\u05D5\u05DD 12\t\u05D0\u05D1  ") << QString();
         QTest::newRow("a tab before Arabic digits")
             << QStringLiteral(u"\t\u0661\u06610\u0301\u05E9\u2069\u05D0\u200F\u202A0\u05E9 ")
             << QString();
