@@ -179,6 +179,8 @@ public:
     Cuts(const QString& text, bool rightToLeft)
         : kinds_(std::size_t(text.size()) + 1, None) {
         const qsizetype n = text.size();
+        if (n == 0)
+            return; // nowhere to cut, and no characters between the ends
         std::vector<Strong> strong(std::size_t(n), Strong::Neither);
         std::vector<bool> mark(std::size_t(n), false); // a mark, or a pair's second half
         std::vector<bool> space(std::size_t(n), false);

@@ -213,6 +213,11 @@ def text_of(client, path):
     return client.value(path, TEXT, "GetText", "ii", [0, -1])[0]
 
 
+def middle(extents):
+    x, y, w, h = extents
+    return [x + w // 2, y + h // 2]
+
+
 def semantic_cases(client, entry, locked):
     """What assistive technology is told about a box and does to it."""
     set_text = lambda t: client.value(entry, EDITABLE, "SetTextContents", "s", [t])  # noqa: E731
@@ -243,6 +248,12 @@ def semantic_cases(client, entry, locked):
          lambda: (set_text(""), client.value(entry, EDITABLE, "InsertText", "isi",
                                              [0, "10", -1]), text_of(client, entry))[2],
          "10"),
+        ("over an empty box, no character is at a point of its text's band",
+         lambda: (set_text(""), client.value(
+             entry, TEXT, "GetOffsetAtPoint", "iiu",
+             middle(client.value(entry, "org.a11y.atspi.Component", "GetExtents", "u", [0])[0])
+             + [0]))[1],
+         (-1,)),
         ("a text too long for the box is cut in whole characters",
          lambda: (set_text("😀" * (LONGEST // 2) + "z"), len(text_of(client, entry)))[1],
          LONGEST // 2),
