@@ -1038,9 +1038,20 @@ public:
             return inSpan(l, r, left, right, 0) &&
                    inSpan(l, r, local.left(), local.right() + 1, clipX);
         });
+        // In whole characters: Qt may count a place between the halves of a
+        // pair as a cluster's edge, and a run that begins there names the
+        // pair it begins in.
         std::vector<std::pair<int, int>> ranges;
-        for (const auto& [from, to] : held)
-            ranges.push_back({c.toOffset(from), c.toOffset(to)});
+        for (const auto& [from, to] : held) {
+            int start = c.toOffset(from);
+            if (c.toIndex(start) > from)
+                --start;
+            const int end = c.toOffset(to);
+            if (!ranges.empty() && start <= ranges.back().second)
+                ranges.back().second = std::max(ranges.back().second, end);
+            else
+                ranges.push_back({start, end});
+        }
         return ranges;
     }
     void scrollToSubstring(int startIndex, int endIndex) override {
