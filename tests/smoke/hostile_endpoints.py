@@ -142,8 +142,11 @@ class SessionBus:
             raise RuntimeError(f"the owner of org.a11y.Bus: {said!r}")
         return owner
 
-    def has_process(self, pid):
-        """Whether a connection of the process is on this bus."""
+    def windows_of(self, pid):
+        """What the process answers on this bus as assistive technology asks
+        it: how many windows its application says it has (None: no
+        connection of the process is on this bus; an error's name: it did
+        not answer)."""
         from gi.repository import Gio, GLib
         bus = Gio.DBusConnection.new_for_address_sync(
             self.address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
@@ -157,8 +160,15 @@ class SessionBus:
                                           GLib.Variant("(s)", (name,)), None, 0, 5000,
                                           None).unpack()[0]
                     if owner == pid:
-                        return True
-            return False
+                        try:
+                            return bus.call_sync(
+                                name, "/org/a11y/atspi/accessible/root",
+                                "org.freedesktop.DBus.Properties", "Get",
+                                GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "ChildCount")),
+                                None, 0, 5000, None).unpack()[0]
+                        except GLib.Error as e:
+                            return Gio.DBusError.get_remote_error(e) or e.message
+            return None
         finally:
             bus.close_sync(None)
 
@@ -380,7 +390,7 @@ def main():
                 def then(process):
                     answers(process)
                     if accessibility_bus:
-                        joined.append(accessibility_bus.has_process(process.pid))
+                        joined.append(accessibility_bus.windows_of(process.pid))
                 status, said, took = run(program, dict(env, DBUS_SESSION_BUS_ADDRESS=bus.address,
                                                        **extra),
                                          start_title, session, then=then)
@@ -393,7 +403,9 @@ def main():
             else:
                 check(not lines, f"{what}: said {lines}")
             if accessibility_bus:
-                check(joined == [True], f"{what}: the program is not on the bus handed out")
+                check(len(joined) == 1 and isinstance(joined[0], int) and joined[0] >= 1,
+                      f"{what}: on the bus handed out the program answers {joined}, not its "
+                      "windows")
             print(f"{what}: start screen after {took:.1f} s: {' / '.join(lines)}", flush=True)
             windows_gone(session, start_title)
 
@@ -420,13 +432,15 @@ def main():
                     bus.own_accessibility_bus(answer)
                     answers(process)
                     if accessibility_bus:
-                        joined.append(accessibility_bus.has_process(process.pid))
+                        joined.append(accessibility_bus.windows_of(process.pid))
                 status, said, took = run(program, dict(env, DBUS_SESSION_BUS_ADDRESS=bus.address,
                                                        **extra),
                                          start_title, session, then=then)
             check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
-            check(joined == ([True] if accessibility_bus else []),
-                  f"{what}: the program is not on the bus it started with")
+            check(len(joined) == 1 and isinstance(joined[0], int) and joined[0] >= 1
+                  if accessibility_bus else not joined,
+                  f"{what}: on the bus it started with the program answers {joined}, not its "
+                  "windows")
             print(f"{what}: answered on", flush=True)
             windows_gone(session, start_title)
 
