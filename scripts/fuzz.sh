@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs every fuzz target (the conversion core, a
-# paste's bytes, a box's answers about its text) for the given number of
-# seconds (default 60), all at once, one process each.
+# paste's bytes, a box's answers about its text and where its characters are
+# drawn) for the given number of seconds (default 60), all at once, one
+# process each.
 # Fails if any target finds an input that breaks an invariant or crashes; the
 # input is kept in build/fuzz/findings/.
 #
@@ -18,7 +19,7 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
-targets=(binary decimal expansion utf16 paste text)
+targets=(binary decimal expansion utf16 paste text box)
 
 cd "$root"
 cmake --preset fuzz >/dev/null
