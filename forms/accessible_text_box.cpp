@@ -994,7 +994,12 @@ public:
         const TextAnswers& a = now();
         const DrawnText drawn(textBox(), a);
         const int index = drawn.characterAt(local.x());
-        return index < 0 ? -1 : a.characters().toOffset(index);
+        if (index < 0)
+            return -1;
+        // The character that holds the index: Qt may give a place between
+        // the halves of a pair as a character's start.
+        const int offset = a.characters().toOffset(index);
+        return a.characters().toIndex(offset) > index ? offset - 1 : offset;
     }
 
     // Where the characters from start to end are drawn, on the screen.
