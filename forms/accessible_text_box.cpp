@@ -623,12 +623,8 @@ private:
         // A tab has no glyph: where one stands at an end of the line (the
         // first in a right-to-left line, the last in a left-to-right one,
         // with nothing drawn beyond it), the line reaches to its far edge.
-        const auto first = std::lower_bound(
-            tabs_.begin(), tabs_.end(), m.first,
-            [](const std::pair<int, qreal>& t, int index) { return t.first < index; });
-        const auto end = std::lower_bound(
-            first, tabs_.end(), m.spacesFrom,
-            [](const std::pair<int, qreal>& t, int index) { return t.first < index; });
+        const auto first = tabFrom(m.first);
+        const auto end = tabFrom(m.spacesFrom);
         if (first != end) {
             for (const auto& [index, width] : {*first, *std::prev(end)}) {
                 const qreal begins = line.cursorToX(index);
@@ -657,10 +653,13 @@ private:
             tabs_.push_back({int(tab), std::abs(line.cursorToX(last + 1) - line.cursorToX(last))});
         }
     }
+    // The first tab at the UTF-16 index or after it.
+    std::vector<std::pair<int, qreal>>::const_iterator tabFrom(int index) const {
+        return std::lower_bound(tabs_.begin(), tabs_.end(), index,
+                                [](const std::pair<int, qreal>& t, int i) { return t.first < i; });
+    }
     qreal tabWidth(int index) const {
-        const auto at =
-            std::lower_bound(tabs_.begin(), tabs_.end(), index,
-                             [](const std::pair<int, qreal>& t, int i) { return t.first < i; });
+        const auto at = tabFrom(index);
         return at != tabs_.end() && at->first == index ? at->second : 0;
     }
     // Places line k's glyphs, or its spaces, next from the left.
@@ -845,6 +844,14 @@ private:
     qreal shift_ = 0;
 };
 
+// The offset of the character that holds the UTF-16 index: Qt may give a
+// place between the halves of a pair as a character's start (where no font
+// shapes the script), which toOffset counts as the character after it.
+int holding(const CharacterText& characters, int index) {
+    const int offset = characters.toOffset(index);
+    return characters.toIndex(offset) > index ? offset - 1 : offset;
+}
+
 // ---------------------------------------------------------------------------
 // A text box. Qt's own interface for a line edit gives text attributes over an
 // empty run at every offset (start and end both at the offset). A screen
@@ -994,12 +1001,7 @@ public:
         const TextAnswers& a = now();
         const DrawnText drawn(textBox(), a);
         const int index = drawn.characterAt(local.x());
-        if (index < 0)
-            return -1;
-        // The character that holds the index: Qt may give a place between
-        // the halves of a pair as a character's start.
-        const int offset = a.characters().toOffset(index);
-        return a.characters().toIndex(offset) > index ? offset - 1 : offset;
+        return index < 0 ? -1 : holding(a.characters(), index);
     }
 
     // Where the characters from start to end are drawn, on the screen.
@@ -1043,14 +1045,11 @@ public:
             return inSpan(l, r, left, right, 0) &&
                    inSpan(l, r, local.left(), local.right() + 1, clipX);
         });
-        // In whole characters: Qt may count a place between the halves of a
-        // pair as a cluster's edge, and a run that begins there names the
-        // pair it begins in.
+        // In whole characters: a run that begins between the halves of a
+        // pair names the pair it begins in.
         std::vector<std::pair<int, int>> ranges;
         for (const auto& [from, to] : held) {
-            int start = c.toOffset(from);
-            if (c.toIndex(start) > from)
-                --start;
+            const int start = holding(c, from);
             const int end = c.toOffset(to);
             if (!ranges.empty() && start <= ranges.back().second)
                 ranges.back().second = std::max(ranges.back().second, end);

@@ -28,6 +28,12 @@ import places  # noqa: E402
 from xsession import Session, end_process  # noqa: E402
 
 
+def answered_with_windows(joined):
+    """Whether the program, asked once over the accessibility bus, answered
+    with one window or more (SessionBus.windows_of)."""
+    return len(joined) == 1 and isinstance(joined[0], int) and joined[0] >= 1
+
+
 def silent_socket(path):
     """A Unix socket that takes connections (the kernel queues them) and
     never says a word; '@' names one in the abstract namespace."""
@@ -403,7 +409,7 @@ def main():
             else:
                 check(not lines, f"{what}: said {lines}")
             if accessibility_bus:
-                check(len(joined) == 1 and isinstance(joined[0], int) and joined[0] >= 1,
+                check(answered_with_windows(joined),
                       f"{what}: on the bus handed out the program answers {joined}, not its "
                       "windows")
             print(f"{what}: start screen after {took:.1f} s: {' / '.join(lines)}", flush=True)
@@ -437,8 +443,7 @@ def main():
                                                        **extra),
                                          start_title, session, then=then)
             check(status is None, f"{what}: status {status} after {took:.1f} s, no start screen")
-            check(len(joined) == 1 and isinstance(joined[0], int) and joined[0] >= 1
-                  if accessibility_bus else not joined,
+            check(answered_with_windows(joined) if accessibility_bus else not joined,
                   f"{what}: on the bus it started with the program answers {joined}, not its "
                   "windows")
             print(f"{what}: answered on", flush=True)
